@@ -1,0 +1,9 @@
+#include "Registro.h"
+
+#include "shell/Ventanas.h"
+#include "shell/frmSplash.h"
+
+void RegistrarVentanasDelPrograma()
+{
+    modTesmora::RegistrarVentana(QStringLiteral("frmAboutBox"), [] { return new frmAboutBox; });
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers every window calls.
+#include <QString>
+#include <cstdint>
+
+class QLineEdit;
+class QSqlDatabase;
+
+namespace modTesmora {
+
+// Replaces the first "," of the text by "." in the caller's variable and
+// returns the text trimmed.
+QString CambiarComaPorPunto(QString &texto);
+QString CambiarComaPorPunto(const QString &texto);
+// Converts the number in the source box from one unit to another into the
+// target box ("0.0#", or "Scientific" for small values; "Error" on failure).
+void ConvertirTexto(QLineEdit *origen, QLineEdit *destino, const QString &unidadOrigen, const QString &unidadDestino);
+// The status hint of a field of an input or economic window.
+QString TextoAyudaCampo(const QString &ventana, std::int16_t indice, const QString &unidadCombustible);
+// Looks a surface finish up by its code on the caller's connection; fills the
+// emissivity box and returns the finish's name in capitals, or a message.
+QString ConsultarMaterial(QSqlDatabase &conexion, std::int32_t codigo, QLineEdit *emisividad);
+// True when the path names an existing regular, visible file.
+bool ExisteArchivo(const QString &ruta);
+// Refreshes the main window's command states.
+void ActualizarMDI();
+void setActualizarMDI(void (*funcion)());
+// Trims blanks, tabs and line breaks at both ends and removes every
+// occurrence of `quitar` (ignoring case).
+QString LimpiarTexto(const QString &texto, const QString &quitar);
+void ProcedimientoVacio(std::int32_t);
+
+}  // namespace modTesmora

@@ -1,0 +1,105 @@
+#include "shell/Imagenes.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Imagenes {
+
+QPixmap Logo(int lado)
+{
+    // A hot pipe wrapped in insulation: a red core, an orange jacket and the
+    // grey cladding around it, seen end-on.
+    QPixmap px(lado, lado);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(1, 1, lado - 2, lado - 2);
+    p.setPen(QPen(QColor(60, 60, 60), lado / 32.0));
+    p.setBrush(QColor(180, 185, 190));
+    p.drawEllipse(r);
+    p.setBrush(QColor(245, 170, 40));
+    p.drawEllipse(r.adjusted(lado * 0.1, lado * 0.1, -lado * 0.1, -lado * 0.1));
+    p.setBrush(QColor(200, 30, 30));
+    p.drawEllipse(r.adjusted(lado * 0.3, lado * 0.3, -lado * 0.3, -lado * 0.3));
+    return px;
+}
+
+QPixmap FondoMdi()
+{
+    static QPixmap fondo = [] {
+        QPixmap px(480, 240);
+        px.fill(Qt::transparent);
+        QPainter p(&px);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawPixmap(10, 40, Logo(160));
+        QFont f(QStringLiteral("Arial"), 40, QFont::Bold);
+        p.setFont(f);
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(QRect(190, 60, 290, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TESMORA"));
+        f.setPointSize(16);
+        f.setBold(false);
+        p.setFont(f);
+        p.drawText(QRect(190, 130, 290, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cálculo de Aislamiento"));
+        return px;
+    }();
+    return fondo;
+}
+
+QIcon IconoAplicacion()
+{
+    QIcon icono;
+    for (int lado : {16, 32, 48, 64})
+        icono.addPixmap(Logo(lado));
+    return icono;
+}
+
+QIcon Icono(const QString &clave)
+{
+    QPixmap px(16, 16);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tinta(40, 40, 40);
+    p.setPen(QPen(tinta, 1));
+    if (clave == QLatin1String("New")) {
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({{3, 1}, {10, 1}, {13, 4}, {13, 15}, {3, 15}}));
+    } else if (clave == QLatin1String("Open")) {
+        p.setBrush(QColor(240, 200, 80));
+        p.drawRect(1, 5, 13, 9);
+        p.setBrush(QColor(250, 220, 120));
+        p.drawPolygon(QPolygonF({{1, 14}, {4, 8}, {15, 8}, {14, 14}}));
+    } else if (clave == QLatin1String("Save")) {
+        p.setBrush(QColor(60, 90, 170));
+        p.drawRect(1, 1, 14, 14);
+        p.setBrush(Qt::white);
+        p.drawRect(4, 1, 8, 5);
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRect(4, 9, 8, 6);
+    } else if (clave == QLatin1String("Print")) {
+        p.setBrush(Qt::white);
+        p.drawRect(4, 1, 8, 5);
+        p.setBrush(QColor(170, 170, 170));
+        p.drawRect(1, 6, 14, 6);
+        p.setBrush(Qt::white);
+        p.drawRect(4, 10, 8, 5);
+    } else if (clave == QLatin1String("Export")) {
+        p.setBrush(Qt::white);
+        p.drawRect(1, 2, 9, 12);
+        p.setPen(QPen(QColor(30, 130, 40), 2));
+        p.drawLine(7, 8, 15, 8);
+        p.drawLine(12, 5, 15, 8);
+        p.drawLine(12, 11, 15, 8);
+    } else if (clave == QLatin1String("ViewPreview")) {
+        p.setBrush(Qt::white);
+        p.drawRect(1, 1, 10, 13);
+        p.setBrush(QColor(200, 230, 255));
+        p.drawEllipse(QPointF(10, 9), 4, 4);
+        p.setPen(QPen(tinta, 2));
+        p.drawLine(13, 12, 15, 15);
+    }
+    return QIcon(px);
+}
+
+}  // namespace Imagenes

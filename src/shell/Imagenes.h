@@ -1,0 +1,14 @@
+#pragma once
+// The program's pictures, drawn in code: the logo, the MDI background, the
+// toolbar icons and the pictures of the splash and about windows.
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace Imagenes {
+QPixmap Logo(int lado = 64);
+QPixmap FondoMdi();
+QIcon IconoAplicacion();
+// Toolbar icons by key: "New", "Open", "Save", "Print", "Export", "ViewPreview".
+QIcon Icono(const QString &clave);
+}  // namespace Imagenes

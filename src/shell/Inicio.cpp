@@ -1,0 +1,111 @@
+#include "shell/Inicio.h"
+
+#include "platform/ConexionSql.h"
+#include "platform/Mensajes.h"
+#include "shell/Ayudantes.h"
+#include "shell/Estado.h"
+#include "shell/Opciones.h"
+#include "shell/frmSplash.h"
+#include "shell/mdiTesmora.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace modTesmora {
+
+ServiciosInicio &ServiciosDeInicio()
+{
+    static ServiciosInicio s;
+    return s;
+}
+
+bool ProbarBaseDatos(const QString &archivo, QString &descripcion)
+{
+    try {
+        ConexionSql prueba(archivo);
+        return true;
+    } catch (const ErrorEjecucion &e) {
+        descripcion = e.Description();
+        return false;
+    }
+}
+
+QString MensajeErrorBaseDatos(const QString &archivo, const QString &descripcion)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Se ha generado un error al intentar conectarse a la Base de Datos '") + archivo +
+           QStringLiteral("':") + crlf + descripcion + crlf + crlf + crlf +
+           QStringLiteral("Haga click en Aceptar para seguir con la aplicación. Algunas operaciones serán desactivadas del Programa.") +
+           crlf + QStringLiteral("Haga click en Cancelar para salir de la aplicación.") + crlf +
+           QStringLiteral("Haga click en Ayuda para obtener más información.");
+}
+
+bool Main(const QStringList &argumentos, const QString &carpetaPrograma)
+{
+    auto &servicios = ServiciosDeInicio();
+    // 1. The command line, quotes removed.
+    const QString ruta = LimpiarTexto(argumentos.join(u' '), QStringLiteral("\""));
+    // 2. A path goes to a running instance when there is one.
+    if (!ruta.isEmpty() && servicios.EnviarArchivoInstanciaPrevia && servicios.EnviarArchivoInstanciaPrevia(ruta))
+        return false;
+    // 3-4. Splash, hourglass.
+    QPointer<frmSplash> splash = new frmSplash;
+    splash->Mostrar();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // 5-6. Folders.
+    DerivarRutas(carpetaPrograma);
+    setArchivoAyudaAplicacion(ArchivoAyuda);
+    setTituloAplicacion(TituloAplicacion);
+    if (!QFileInfo::exists(RutaDatosResultados))
+        QDir().mkpath(RutaDatosResultados);
+    // 7-8. Database test.
+    BaseDatosDisponible = true;
+    QString descripcion;
+    if (!ProbarBaseDatos(ArchivoBaseDatos, descripcion)) {
+        BaseDatosDisponible = false;
+        if (SplashVisible && splash)
+            splash->hide();
+        QApplication::restoreOverrideCursor();
+        const int r = MsgBox(MensajeErrorBaseDatos(ArchivoBaseDatos, descripcion),
+                             vb::vbOKCancel | vb::vbInformation | vb::vbSystemModal | vb::vbMsgBoxHelpButton,
+                             TituloAplicacion, ArchivoAyuda, 120);
+        if (r == vb::vbCancel) {
+            if (splash)
+                splash->DescargarSinPreguntar();
+            return false;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (SplashVisible && splash)
+            splash->Mostrar();
+    }
+    // 9-10. Options and colours.
+    CargarOpciones();
+    LlenarColores();
+    // 11. Main window.
+    auto *principal = new mdiTesmora;
+    principal->setAttribute(Qt::WA_DeleteOnClose);
+    if (servicios.CargarArchivosRecientes)
+        servicios.CargarArchivosRecientes();
+    if (servicios.MarcarVentanaAplicacion)
+        servicios.MarcarVentanaAplicacion();
+    principal->show();
+    QObject::connect(principal, &QObject::destroyed, [] {
+        if (ServiciosDeInicio().DesmarcarVentanaAplicacion)
+            ServiciosDeInicio().DesmarcarVentanaAplicacion();
+    });
+    // 12. The file of the command line.
+    if (!ruta.isEmpty() && servicios.AbrirArchivoExterno)
+        servicios.AbrirArchivoExterno(ruta);
+    // 13-14.
+    if (SplashVisible && splash) {
+        splash->raise();
+        splash->repaint();
+    }
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
+}  // namespace modTesmora

@@ -1,0 +1,82 @@
+#pragma once
+// Typed interfaces through which windows of different subsystems reach each
+// other. A window implements the ones that fit it; callers test with
+// dynamic_cast and treat a window without the interface as lacking the member.
+#include <QString>
+#include <cstdint>
+
+class Formulario;
+class classUnidades;
+class GridModel;
+class QSqlDatabase;
+
+// A window that can be saved and carries a file identity.
+class IVentanaDocumento {
+public:
+    virtual ~IVentanaDocumento() = default;
+    virtual QString FileName() const = 0;
+    virtual void setFileName(const QString &nombre) = 0;
+    virtual std::int32_t FileState() const = 0;
+    virtual void setFileState(std::int32_t estado) = 0;
+};
+
+// A window that knows its product type.
+class IVentanaProducto {
+public:
+    virtual ~IVentanaProducto() = default;
+    virtual std::int32_t TipoAnalisis() const = 0;
+    virtual void setTipoAnalisis(std::int32_t tipo) = 0;
+};
+
+// A window holding a grid (results, reports, chart tables, the catalogue).
+class IVentanaGrid {
+public:
+    virtual ~IVentanaGrid() = default;
+    virtual GridModel *MSFG() = 0;
+};
+
+// The input windows of the four cases.
+class IVentanaDatos : public IVentanaDocumento, public IVentanaProducto {
+public:
+    virtual classUnidades &Unit() = 0;
+    virtual bool ValidarDatos() = 0;
+    virtual void ShowVariables() = 0;
+    virtual void Activar() = 0;
+    virtual QString MaterialSA() const = 0;
+    virtual QString MaterialSD() const { return QString(); }
+    // The product label lblProducto.
+    virtual void setEtiquetaProducto(const QString &texto) = 0;
+    // Text of the value box txtValor(indice): the catalogue writes a chosen
+    // code there; the box's change handling then looks it up.
+    virtual QString TextoValor(int indice) const = 0;
+    virtual void setTextoValor(int indice, const QString &texto) = 0;
+};
+
+// The surface-finish catalogue window.
+class IVentanaCatalogo {
+public:
+    virtual ~IVentanaCatalogo() = default;
+    virtual std::int16_t Indice() const = 0;
+    virtual void setIndice(std::int16_t indice) = 0;
+    virtual Formulario *frmDestino() const = 0;
+    virtual void setFrmDestino(Formulario *destino) = 0;
+    virtual bool ShowAll() const = 0;
+    virtual void setShowAll(bool todo) = 0;
+    virtual void Activar() = 0;
+};
+
+// The material editor.
+class IVentanaEditorMaterial {
+public:
+    virtual ~IVentanaEditorMaterial() = default;
+    virtual void Borrar() = 0;
+};
+
+// The chart window.
+class IVentanaGrafica {
+public:
+    virtual ~IVentanaGrafica() = default;
+    // Captions, computes and shows the chart of the input window, or closes
+    // itself when the chart cannot be drawn.
+    virtual void setTipoGrafica(std::int16_t tipo, Formulario *frm) = 0;
+};

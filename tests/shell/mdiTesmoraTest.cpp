@@ -1,0 +1,168 @@
+#include "Ventanillas.h"
+#include "platform/Configuracion.h"
+#include "platform/Mensajes.h"
+#include "shell/Estado.h"
+#include "shell/NuevaVentana.h"
+#include "shell/Ventanas.h"
+#include "shell/mdiTesmora.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using namespace modTesmora;
+
+namespace {
+class Principal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Guion::Limpiar();
+        mdi = new mdiTesmora;
+        mdi->show();
+        auto &s = mdiTesmora::ServiciosRegistrados();
+        s.Imprimir = [this](Formulario *) { ++impresiones; };
+        s.VistaPreliminar = [](Formulario *) {};
+        RegistrarVentana(QStringLiteral("frmDatosEntradaSuperficiesPlanas"), [] { return new VentanaDatosPrueba; });
+    }
+    void TearDown() override
+    {
+        mdiTesmora::ServiciosRegistrados() = {};
+        for (Formulario *f : Formulario::Formularios())
+            f->DescargarSinPreguntar();
+        delete mdi;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    bool Habilitada(const char *nombre) { return mdi->Accion(QString::fromLatin1(nombre))->isEnabled(); }
+    VentanaDocumentoPrueba *Hija(const QString &tag)
+    {
+        auto *v = new VentanaDocumentoPrueba(QStringLiteral("Hija"), tag, true);
+        v->Mostrar();
+        mdi->Actualizar();
+        return v;
+    }
+    mdiTesmora *mdi = nullptr;
+    int impresiones = 0;
+};
+}  // namespace
+
+TEST_F(Principal, CommandStatesFollowTheActiveWindow)
+{
+    const char *comandos[] = {"mnuArchivoGuardar", "mnuArchivoGuardarComo", "mnuArchivoImprimir", "mnuArchivoVistaPreliminar",
+                              "mnuArchivoCerrar", "mnuArchivoCerrarTodo"};
+    for (const char *c : comandos)
+        EXPECT_FALSE(Habilitada(c)) << c;
+    Hija(QStringLiteral("0"));
+    EXPECT_TRUE(Habilitada("mnuArchivoCerrar"));
+    EXPECT_TRUE(Habilitada("mnuArchivoCerrarTodo"));
+    EXPECT_FALSE(Habilitada("mnuArchivoGuardar"));
+    EXPECT_FALSE(Habilitada("mnuArchivoImprimir"));
+    auto *completa = Hija(QStringLiteral("1"));
+    for (const char *c : comandos)
+        EXPECT_TRUE(Habilitada(c)) << c;
+    mdi->mnuArchivoImprimir_Click();
+    EXPECT_EQ(impresiones, 1);
+    completa->setTag(QStringLiteral("0"));
+    mdi->Actualizar();
+    EXPECT_FALSE(Habilitada("mnuArchivoImprimir"));
+}
+
+TEST_F(Principal, ChartItemsOnlyForChartableWindows)
+{
+    RegistrarVentana(QStringLiteral("frmGraficas"), [] { return new VentanaDocumentoPrueba; });
+    QMenu *graficar = mdi->findChild<QMenu *>(QStringLiteral("mnuATGraficar"));
+    ASSERT_TRUE(graficar);
+    struct Caso { const char *tag; bool habilitado; } casos[] = {{"1", true}, {"5", true}, {"2", false}, {"9", false}, {"0", false}};
+    for (const auto &c : casos) {
+        Hija(QString::fromLatin1(c.tag));
+        emit graficar->aboutToShow();
+        EXPECT_EQ(Habilitada("mnuATGTSvsEspesor"), c.habilitado) << c.tag;
+        EXPECT_EQ(Habilitada("mnuATGPQvsEspesor"), c.habilitado) << c.tag;
+    }
+}
+
+TEST_F(Principal, ToolsMenuFollowsTheDatabase)
+{
+    QMenu *herramientas = mdi->findChild<QMenu *>(QStringLiteral("mnuHerramientas"));
+    BaseDatosDisponible = false;
+    emit herramientas->aboutToShow();
+    EXPECT_FALSE(Habilitada("mnuHInsertarMaterial"));
+    EXPECT_FALSE(Habilitada("mnuHConsultarMaterial"));
+    BaseDatosDisponible = true;
+    emit herramientas->aboutToShow();
+    EXPECT_TRUE(Habilitada("mnuHConsultarMaterial"));
+}
+
+TEST_F(Principal, OptionToggleSavesAndReactivatesTheInputWindow)
+{
+    LeerEmisividadBD = true;
+    mdi->Actualizar();
+    auto *datos = dynamic_cast<VentanaDatosPrueba *>(NuevaVentanaDatos(1));
+    ASSERT_TRUE(datos);
+    mdi->Actualizar();
+    const int antes = datos->activaciones;
+    mdi->Accion(QStringLiteral("mnuArchivoOpcionesLeerEmisividadBD"))->trigger();
+    EXPECT_FALSE(LeerEmisividadBD);
+    EXPECT_EQ(Configuracion::GetSetting(QStringLiteral("Opciones"), QStringLiteral("LeerEmisividadBD")), QStringLiteral("0"));
+    EXPECT_EQ(datos->activaciones, antes + 1);
+}
+
+TEST_F(Principal, NewInputWindowsAreNumberedPerCaption)
+{
+    const QString titulo = QStringLiteral("Cálculo de Espesor Óptimo - Pérdida de Calor - Equipos");
+    QPointer<Formulario> w1 = NuevaVentanaDatos(1);
+    QPointer<Formulario> w2 = NuevaVentanaDatos(2);
+    QPointer<Formulario> w3 = NuevaVentanaDatos(7);
+    ASSERT_TRUE(w1 && w2 && w3);
+    EXPECT_EQ(w1->Caption(), titulo + QStringLiteral(" [1]"));
+    EXPECT_EQ(w2->Caption(), titulo + QStringLiteral(" [2]"));
+    EXPECT_EQ(w3->Caption(), titulo + QStringLiteral(" [3]"));
+    EXPECT_EQ(dynamic_cast<VentanaDatosPrueba *>(w3.data())->tipo, 7);
+    EXPECT_EQ(dynamic_cast<VentanaDatosPrueba *>(w3.data())->producto, QStringLiteral("Placa Térmica"));
+    w2->Descargar();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w2.isNull());
+    QPointer<Formulario> w4 = NuevaVentanaDatos(5);
+    EXPECT_EQ(w4->Caption(), titulo + QStringLiteral(" [2]"));
+    EXPECT_EQ(NuevaVentanaDatos(0), nullptr);
+    EXPECT_EQ(NuevaVentanaDatos(15), nullptr);
+}
+
+TEST_F(Principal, ClosingAsksWindowByWindowAndCancelKeepsEverything)
+{
+    PreguntarAntesDeCerrarVentana = true;
+    auto *a = Hija(QStringLiteral("1"));
+    auto *b = Hija(QStringLiteral("1"));
+    a->fileState = 2;
+    b->fileState = 2;
+    QPointer<Formulario> pa = a, pb = b;
+    Guion::Responder(vb::vbCancel);
+    mdi->close();
+    EXPECT_EQ(Guion::Mostrados().size(), 1);
+    EXPECT_TRUE(mdi->isVisible());
+    EXPECT_TRUE(pa && pb);
+    // The options are written even when the closing is cancelled.
+    EXPECT_EQ(Configuracion::GetSetting(QStringLiteral("Opciones"), QStringLiteral("PreguntarAntesDeCerrarVentana")),
+              QStringLiteral("1"));
+    Guion::Limpiar();
+    Guion::Responder(vb::vbNo);
+    Guion::Responder(vb::vbNo);
+    mdi->close();
+    EXPECT_EQ(Guion::Mostrados().size(), 2);
+    EXPECT_FALSE(mdi->isVisible());
+}
+
+TEST_F(Principal, CloseAllAsksEachWindow)
+{
+    PreguntarAntesDeCerrarVentana = true;
+    auto *a = Hija(QStringLiteral("1"));
+    QPointer<Formulario> pa = a;
+    Hija(QStringLiteral("0"));
+    mdi->DescargarVentanas();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pa.isNull());
+    EXPECT_TRUE(mdi->AreaMdi()->subWindowList().isEmpty());
+}
