@@ -1,9 +1,14 @@
 #include "Registro.h"
 
-#include "shell/Ventanas.h"
-#include "shell/frmSplash.h"
+#include "catalogue/RegistroCatalogo.h"
+#include "flat/RegistroPlanas.h"
+#include "shell/RegistroShell.h"
+#include "units/RegistroUnidades.h"
 
 void RegistrarVentanasDelPrograma()
 {
-    modTesmora::RegistrarVentana(QStringLiteral("frmAboutBox"), [] { return new frmAboutBox; });
+    RegistrarVentanasShell();
+    RegistrarVentanasUnidades();
+    RegistrarVentanasCatalogo();
+    RegistrarVentanasPlanas();
 }

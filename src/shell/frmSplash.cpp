@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -106,6 +107,15 @@ void frmSplash::keyPressEvent(QKeyEvent *event)
     Formulario::keyPressEvent(event);
 }
 
+void frmSplash::showEvent(QShowEvent *event)
+{
+    Formulario::showEvent(event);
+    if (const QScreen *pantalla = screen()) {
+        const QRect area = pantalla->availableGeometry();
+        move(area.center() - rect().center());
+    }
+}
+
 void frmSplash::CerrarSplash()
 {
     timUnload_->stop();
@@ -141,3 +151,13 @@ frmAboutBox::frmAboutBox(QWidget *parent) : Formulario(parent)
 }
 
 QString frmAboutBox::Version() const { return findChild<QLabel *>(QStringLiteral("lblVersion"))->text(); }
+
+void frmAboutBox::keyPressEvent(QKeyEvent *event)
+{
+    // The Aceptar button is both the default and the cancel button.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Descargar();
+        return;
+    }
+    Formulario::keyPressEvent(event);
+}

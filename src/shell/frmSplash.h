@@ -15,6 +15,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void Unload(bool &cancel) override;
 
 private:
@@ -29,6 +30,9 @@ class frmAboutBox : public Formulario {
 public:
     explicit frmAboutBox(QWidget *parent = nullptr);
     QString Version() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // The version line of both windows.

@@ -1,0 +1,5 @@
+#include "catalogue/RegistroCatalogo.h"
+
+#include "shell/Ventanas.h"
+
+void RegistrarVentanasCatalogo() {}

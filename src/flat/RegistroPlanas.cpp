@@ -1,0 +1,5 @@
+#include "flat/RegistroPlanas.h"
+
+#include "shell/Ventanas.h"
+
+void RegistrarVentanasPlanas() {}

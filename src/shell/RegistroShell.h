@@ -1,0 +1,3 @@
+#pragma once
+// Registers the windows and services of this part of the program with the shell.
+void RegistrarVentanasShell();

@@ -1,0 +1,5 @@
+#include "units/RegistroUnidades.h"
+
+#include "shell/Ventanas.h"
+
+void RegistrarVentanasUnidades() {}
