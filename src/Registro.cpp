@@ -3,7 +3,7 @@
 #include "catalogue/RegistroCatalogo.h"
 #include "flat/RegistroPlanas.h"
 #include "shell/RegistroShell.h"
-#include "units/RegistroUnidades.h"
+#include "shell/RegistroUnidades.h"
 
 void RegistrarVentanasDelPrograma()
 {

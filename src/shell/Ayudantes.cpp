@@ -4,6 +4,7 @@
 #include "runtime/ErrorEjecucion.h"
 #include "runtime/TextoNumero.h"
 #include "shell/Estado.h"
+#include "units/ConvertidorUnidades.h"
 #include "units/classUnidades.h"
 
 #include <QDir>
@@ -34,26 +35,10 @@ void ConvertirTexto(QLineEdit *origen, QLineEdit *destino, const QString &unidad
 {
     if (!origen || !destino)
         return;
-    const QString texto = origen->text();
-    if (!rt::EsNumerico(texto)) {
-        destino->setText(QString());
-        return;
-    }
-    const double valor = rt::Val(texto);
-    double r = 0;
-    try {
-        r = Unidades().Convert(unidadOrigen, unidadDestino, valor);
-    } catch (const ErrorEjecucion &e) {
-        MsgBox(QStringLiteral("Error de Conversión de Unidades: ") + e.Description(), vb::vbCritical | vb::vbOKOnly,
-               TituloAplicacion);
-        destino->setText(QStringLiteral("Error"));
-        return;
-    }
-    const QString f = CambiarComaPorPunto(rt::Formato(r, QStringLiteral("0.0#")));
-    if (r != 0 && rt::Val(f) == 0)
-        destino->setText(CambiarComaPorPunto(rt::Formato(r, QStringLiteral("Scientific"))));
-    else
-        destino->setText(f);
+    const ConversionTexto r = ConvertirValorTexto(origen->text(), unidadOrigen, unidadDestino);
+    if (!r.Mensaje.isEmpty())
+        MsgBox(r.Mensaje, vb::vbCritical | vb::vbOKOnly, TituloAplicacion);
+    destino->setText(r.Texto);
 }
 
 QString TextoAyudaCampo(const QString &ventana, std::int16_t indice, const QString &unidadCombustible)

@@ -1,5 +1,0 @@
-#include "units/RegistroUnidades.h"
-
-#include "shell/Ventanas.h"
-
-void RegistrarVentanasUnidades() {}

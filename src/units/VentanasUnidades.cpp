@@ -1,0 +1,190 @@
+#include "units/VentanasUnidades.h"
+
+#include "platform/Twips.h"
+#include "shell/Estado.h"
+#include "units/ConvertidorUnidades.h"
+#include "units/ServiciosUnidades.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// The logo strip: the program's logo and its name on a blue gradient.
+class FranjaLogo : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fondo(0, 0, width(), 0);
+        fondo.setColorAt(0, QColor(0, 40, 110));
+        fondo.setColorAt(1, QColor(70, 130, 200));
+        p.fillRect(rect(), fondo);
+        const int lado = height() - 6;
+        int x = 6;
+        if (ServiciosUnidades().Logo) {
+            p.drawPixmap(x, 3, ServiciosUnidades().Logo(lado));
+            x += lado + 8;
+        }
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(qMax(10, height() / 2));
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(x, 0, width() - x - 6, height()), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TESMORA"));
+    }
+};
+
+// Watches a dialog and ends a modal loop when the dialog is hidden.
+class VigiaOcultar : public QObject {
+public:
+    VigiaOcultar(QWidget *dialogo, QEventLoop *bucle) : dialogo_(dialogo), bucle_(bucle) { dialogo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (obj == dialogo_ && e->type() == QEvent::Hide)
+            bucle_->quit();
+        return false;
+    }
+
+private:
+    QWidget *dialogo_;
+    QEventLoop *bucle_;
+};
+
+}  // namespace
+
+QFont FuenteConvertidor()
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+QWidget *CrearPicLogo(QWidget *padre, int anchoTwips, int altoTwips)
+{
+    auto *pic = new FranjaLogo(padre);
+    pic->setObjectName(QStringLiteral("picLogo"));
+    pic->setGeometry(0, 0, TwipsAPixeles(anchoTwips), TwipsAPixeles(altoTwips));
+    return pic;
+}
+
+QWidget *CrearInfoComercial(QWidget *padre, int anchoTwips, int altoTwips)
+{
+    auto *banda = new QWidget(padre);
+    banda->setObjectName(QStringLiteral("picInfoComercial"));
+    banda->setFixedSize(TwipsAPixeles(anchoTwips), TwipsAPixeles(altoTwips));
+    auto *icono = new QLabel(banda);
+    icono->setObjectName(QStringLiteral("imgIcono"));
+    const int lado = 32;
+    if (ServiciosUnidades().Logo)
+        icono->setPixmap(ServiciosUnidades().Logo(lado));
+    icono->setGeometry(8, (banda->height() - lado) / 2, lado, lado);
+    const QStringList textos = {
+        modTesmora::NombreEmpresa,
+        QStringLiteral("Calle Ejemplo 123, Ciudad Ejemplo"),
+        QStringLiteral("Tel.: (000) 000 0000 - Fax: (000) 000 0001 - info@example.com - www.example.com"),
+    };
+    const int x = 8 + lado + 10;
+    const int alto = banda->height() / 3;
+    for (int i = 0; i < textos.size(); ++i) {
+        auto *l = new QLabel(textos.at(i), banda);
+        l->setObjectName(QStringLiteral("lblInfoComercial%1").arg(i + 1));
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(8);
+        f.setBold(i == 0);
+        l->setFont(f);
+        l->setGeometry(x, i * alto, banda->width() - x - 4, alto);
+    }
+    return banda;
+}
+
+void CentrarEnPantalla(QWidget *ventana)
+{
+    QScreen *pantalla = ventana->screen();
+    if (!pantalla)
+        return;
+    QRect marco = ventana->frameGeometry();
+    marco.moveCenter(pantalla->availableGeometry().center());
+    ventana->move(marco.topLeft());
+}
+
+void InstalarVistaPreviaTeclado(QWidget *ventana)
+{
+    for (QWidget *w : ventana->findChildren<QWidget *>())
+        w->installEventFilter(ventana);
+}
+
+bool EsTeclaEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+EfectoTeclaNumerica FiltrarCajaNumerica(QLineEdit *caja, const QKeyEvent *e)
+{
+    // Only keys that type a character reach the filter; moving the caret,
+    // Delete, Tab and Esc keep their usual meaning.
+    switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
+        return EfectoTeclaNumerica::Pasar;
+    default:
+        break;
+    }
+    QChar c;
+    if (EsTeclaEnter(e))
+        c = QChar(13);
+    else if (e->key() == Qt::Key_Backspace)
+        c = QChar(8);
+    else if (!e->text().isEmpty())
+        c = e->text().at(0);
+    else
+        return EfectoTeclaNumerica::Pasar;
+
+    const TeclaNumerica d = FiltrarTeclaNumerica(caja->text(), caja->cursorPosition(), c);
+    switch (d.Resultado) {
+    case TeclaNumerica::Descartar:
+        return EfectoTeclaNumerica::Consumida;
+    case TeclaNumerica::Tabular:
+        return EfectoTeclaNumerica::Tabular;
+    case TeclaNumerica::Aceptar:
+        break;
+    }
+    if (c == QChar(8))
+        return EfectoTeclaNumerica::Pasar;
+    if (d.InsertarCero) {
+        const QString t = caja->text();
+        const int cursor = caja->cursorPosition();
+        caja->setText(t.left(cursor) + u'0' + t.mid(cursor));
+        caja->setCursorPosition(d.CursorTrasCero);
+    }
+    caja->insert(QString(d.Caracter));
+    return EfectoTeclaNumerica::Consumida;
+}
+
+void MostrarModalHastaOcultar(QWidget *dialogo)
+{
+    QPointer<QWidget> vivo(dialogo);
+    dialogo->setWindowModality(Qt::ApplicationModal);
+    QEventLoop bucle;
+    VigiaOcultar vigia(dialogo, &bucle);
+    QObject::connect(dialogo, &QObject::destroyed, &bucle, &QEventLoop::quit);
+    dialogo->show();
+    dialogo->raise();
+    dialogo->activateWindow();
+    if (vivo && vivo->isVisible())
+        bucle.exec();
+    if (vivo)
+        vivo->removeEventFilter(&vigia);
+}

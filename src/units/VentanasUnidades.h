@@ -1,0 +1,39 @@
+#pragma once
+// What the windows of the units of measure share: their fonts, the logo
+// strip and the maker's band, centring on the screen, the key preview of a
+// window, the filter of the boxes that take a number, and dialogs shown
+// modally until they hide themselves.
+#include <QFont>
+
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+// Courier New 9.75 pt: the lists and boxes of the converters.
+QFont FuenteConvertidor();
+
+// The logo strip at the top of a converter window (`picLogo`).
+QWidget *CrearPicLogo(QWidget *padre, int anchoTwips, int altoTwips);
+// The maker's band (`picInfoComercial`): a small icon and three labels.
+QWidget *CrearInfoComercial(QWidget *padre, int anchoTwips, int altoTwips);
+
+// Puts a window in the middle of the screen it is on.
+void CentrarEnPantalla(QWidget *ventana);
+
+// Makes `ventana` see the key and focus events of all its controls before
+// they do (its eventFilter receives them).
+void InstalarVistaPreviaTeclado(QWidget *ventana);
+
+bool EsTeclaEnter(const QKeyEvent *e);
+
+// What a key pressed in a number box came to.
+enum class EfectoTeclaNumerica {
+    Pasar,      // not a typed character: the box handles it as usual
+    Consumida,  // the filter dealt with it; the box must not see it
+    Tabular,    // Enter on a number: the caller moves the focus on
+};
+// Applies the number filter (FiltrarTeclaNumerica) to a key pressed in `caja`.
+EfectoTeclaNumerica FiltrarCajaNumerica(QLineEdit *caja, const QKeyEvent *e);
+
+// Shows a dialog modally and returns when it hides itself (or is closed).
+void MostrarModalHastaOcultar(QWidget *dialogo);
