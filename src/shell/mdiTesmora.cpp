@@ -253,7 +253,7 @@ void mdiTesmora::crearMenus()
                                         return;
                                     if (auto *e = dynamic_cast<IVentanaEditorMaterial *>(f))
                                         e->Borrar();
-                                    if (!f->parentWidget())
+                                    if (!f->parentWidget() && !f->EsHijaMdi())
                                         f->setParent(this, f->windowFlags() | Qt::Window);
                                     f->Mostrar();
                                 });
@@ -265,7 +265,7 @@ void mdiTesmora::crearMenus()
                                      auto *c = dynamic_cast<IVentanaCatalogo *>(f);
                                      if (c)
                                          c->setIndice(0);
-                                     if (!f->parentWidget())
+                                     if (!f->parentWidget() && !f->EsHijaMdi())
                                          f->setParent(this, f->windowFlags() | Qt::Window);
                                      f->Mostrar();
                                      if (c)
@@ -477,7 +477,7 @@ void mdiTesmora::abrirUnica(const QString &clase)
     Formulario *f = modTesmora::VentanaUnica(clase);
     if (!f)
         return;
-    if (!f->parentWidget())
+    if (!f->parentWidget() && !f->EsHijaMdi())
         f->setParent(this, f->windowFlags() | Qt::Window);
     f->Mostrar();
 }
@@ -534,15 +534,25 @@ bool mdiTesmora::eventFilter(QObject *obj, QEvent *event)
 
 void mdiTesmora::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    if (event->mimeData()->hasUrls()) {
+        // Dropped files are opened, never moved.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
 }
 
 void mdiTesmora::dropEvent(QDropEvent *event)
 {
-    const auto urls = event->mimeData()->urls();
-    event->acceptProposedAction();
-    for (const QUrl &u : urls)
-        if (u.isLocalFile() && ServiciosRegistrados().AbrirArchivo)
-            ServiciosRegistrados().AbrirArchivo(u.toLocalFile());
+    QStringList rutas;
+    for (const QUrl &u : event->mimeData()->urls())
+        if (u.isLocalFile())
+            rutas.append(u.toLocalFile());
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // The files open once the drop has ended, one by one in the drop's order.
+    QTimer::singleShot(0, this, [rutas] {
+        for (const QString &r : rutas)
+            if (ServiciosRegistrados().AbrirArchivo)
+                ServiciosRegistrados().AbrirArchivo(r);
+    });
 }
