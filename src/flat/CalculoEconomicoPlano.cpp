@@ -3,6 +3,7 @@
 #include "runtime/Aritmetica.h"
 #include "runtime/ErrorEjecucion.h"
 #include "runtime/TextoNumero.h"
+#include "shell/Ayudantes.h"
 #include "units/classUnidades.h"
 
 #include <limits>
@@ -112,6 +113,83 @@ std::optional<QString> TextoCicloOperacionDeTexto(const QString &horas)
     if (entero < std::numeric_limits<std::int32_t>::min())
         return TextoCicloOperacion(std::numeric_limits<std::int32_t>::min());
     return TextoCicloOperacion(rt::CLng(entero));
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard and status line
+
+namespace {
+bool EsDigito(char16_t c) { return c >= u'0' && c <= u'9'; }
+}  // namespace
+
+AccionTecla TeclaValor(int indice, const QString &texto, char16_t tecla)
+{
+    const bool nombre = indice == 6;
+    if (EsDigito(tecla) || tecla == TeclaRetroceso)
+        return AccionTecla::Pasar;
+    if (tecla == u'.' || tecla == u',') {
+        if (texto.contains(u'.'))
+            return AccionTecla::Rechazar;
+        return texto.isEmpty() ? AccionTecla::CeroYPunto : AccionTecla::Punto;
+    }
+    if (tecla == TeclaEnter) {
+        const bool lleno = nombre ? !texto.trimmed().isEmpty() : rt::EsNumerico(texto);
+        return lleno ? AccionTecla::Avanzar : AccionTecla::Rechazar;
+    }
+    return nombre ? AccionTecla::Pasar : AccionTecla::Rechazar;
+}
+
+AccionTecla TeclaHoras(const QString &texto, char16_t tecla)
+{
+    if (EsDigito(tecla) || tecla == TeclaRetroceso)
+        return AccionTecla::Pasar;
+    if (tecla == TeclaEnter && rt::EsNumerico(texto))
+        return AccionTecla::Avanzar;
+    return AccionTecla::Rechazar;
+}
+
+QString NombrePropio(const QString &texto)
+{
+    QString r = texto.toLower();
+    bool inicio = true;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const QChar c = r.at(i);
+        const bool separador = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0);
+        if (!separador && inicio)
+            r[i] = c.toUpper();
+        inicio = separador;
+    }
+    return r;
+}
+
+QString TextoEstadoCombustible(int indiceCombustible, const QString &nombreTecleado)
+{
+    const QString prefijo = QStringLiteral("Combustible utilizado: ");
+    const QString pista = modTesmora::TextoAyudaCampo(NombreVentana, 5, QString());
+    if (indiceCombustible < 0 || indiceCombustible >= static_cast<int>(ListaCombustibles().size()))
+        return pista;
+    if (indiceCombustible == IndiceOtro) {
+        const QString nombre = nombreTecleado.trimmed();
+        return nombre.isEmpty() ? pista : prefijo + NombrePropio(nombre);
+    }
+    return prefijo + ListaCombustibles()[indiceCombustible].Nombre;
+}
+
+QString TextoEstadoValor(int indice, const QString &texto, int indiceCombustible)
+{
+    if (indice == 6 && !texto.trimmed().isEmpty())
+        return QStringLiteral("Combustible utilizado: ") + NombrePropio(texto.trimmed());
+    QString palabra;
+    if (indiceCombustible >= 0 && indiceCombustible < static_cast<int>(ListaCombustibles().size()))
+        palabra = ListaCombustibles()[indiceCombustible].PalabraUnidad;
+    return modTesmora::TextoAyudaCampo(NombreVentana, static_cast<std::int16_t>(indice), palabra);
+}
+
+QString TextoEstadoHoras(const QString &horas)
+{
+    if (const auto ciclo = TextoCicloOperacionDeTexto(horas))
+        return *ciclo;
+    return modTesmora::TextoAyudaCampo(NombreVentana, 4, QString());
 }
 
 // ---------------------------------------------------------------------------

@@ -70,6 +70,53 @@ QString TextoCicloOperacion(std::int32_t horas);
 std::optional<QString> TextoCicloOperacionDeTexto(const QString &horas);
 
 // ---------------------------------------------------------------------------
+// Keyboard and status line of the window
+
+// The name of the window, as the status hints know it.
+inline const QString NombreVentana = QStringLiteral("frmAnalisisEconomicoSuperficiesPlanas");
+
+// Key codes of the two control keys the boxes handle; every other key is
+// given by its character.
+inline constexpr char16_t TeclaRetroceso = 8;
+inline constexpr char16_t TeclaEnter = 13;
+
+// What a box does with a typed key.
+enum class AccionTecla {
+    Pasar,       // the key is typed as it is
+    Rechazar,    // the key is dropped
+    Punto,       // a "." is typed in its place
+    CeroYPunto,  // "0" and then "." are typed in its place
+    Avanzar,     // the focus moves on as with Tab; the key is dropped
+};
+
+// Value box `indice` (0 to 12) holding `texto`: digits and Backspace pass;
+// "." and "," become "." ("0." in an empty box), refused when the box
+// already holds a "."; Enter moves on when the box holds a number (box 6,
+// the fuel name: when it holds a name) and is dropped otherwise; any other
+// key is refused, but box 6 takes it as typed.
+AccionTecla TeclaValor(int indice, const QString &texto, char16_t tecla);
+// The hours box: digits and Backspace pass; Enter moves on when the text is
+// a number and is dropped otherwise; any other key is refused.
+AccionTecla TeclaHoras(const QString &texto, char16_t tecla);
+
+// Each word with a capital first letter and the rest in small letters;
+// words are separated by blanks, tabs and line breaks.
+QString NombrePropio(const QString &texto);
+
+// Status text while the fuel list has the focus or after a fuel choice:
+// with no fuel, the hint of the fuel list; with "Otro", "Combustible
+// utilizado: " and the typed name (outer blanks removed, NombrePropio) or,
+// without a name, the hint; any other fuel by its listed name.
+QString TextoEstadoCombustible(int indiceCombustible, const QString &nombreTecleado);
+// Status text when value box `indice` (0 to 12) gets the focus: the field's
+// hint (box 7 with the unit word of the chosen fuel); box 6 holding a name
+// shows that name as the fuel list does.
+QString TextoEstadoValor(int indice, const QString &texto, int indiceCombustible);
+// Status text of the hours box: the operating cycle of a number, else the
+// hint of the box.
+QString TextoEstadoHoras(const QString &horas);
+
+// ---------------------------------------------------------------------------
 // Data members of the economic window
 
 // The members the economic window keeps, in the order they are declared;

@@ -1,5 +1,16 @@
 #include "flat/RegistroPlanas.h"
 
+#include "flat/frmAnalisisEconomicoSuperficiesPlanas.h"
+#include "flat/frmDatosEntradaSuperficiesPlanas.h"
+#include "flat/frmResultadosSuperficiesPlanas.h"
 #include "shell/Ventanas.h"
 
-void RegistrarVentanasPlanas() {}
+void RegistrarVentanasPlanas()
+{
+    modTesmora::RegistrarVentana(QStringLiteral("frmAnalisisEconomicoSuperficiesPlanas"),
+                                 [] { return new frmAnalisisEconomicoSuperficiesPlanas; });
+    modTesmora::RegistrarVentana(QStringLiteral("frmDatosEntradaSuperficiesPlanas"),
+                                 [] { return new frmDatosEntradaSuperficiesPlanas; });
+    modTesmora::RegistrarVentana(QStringLiteral("frmResultadosSuperficiesPlanas"),
+                                 [] { return new frmResultadosSuperficiesPlanas; });
+}

@@ -367,3 +367,61 @@ TEST(CalculoEconomicoPlano, OperatingCycle)
     EXPECT_FALSE(TextoCicloOperacionDeTexto(QString()));
     EXPECT_FALSE(TextoCicloOperacionDeTexto(QStringLiteral("12x")));
 }
+
+TEST(CalculoEconomicoPlano, KeysOfTheBoxes)
+{
+    using A = AccionTecla;
+    struct Caso { int caja; const char *texto; char16_t tecla; A accion; } casos[] = {
+        {1, "", u'7', A::Pasar},
+        {1, "", u',', A::CeroYPunto},
+        {1, "", u'.', A::CeroYPunto},
+        {1, "12", u',', A::Punto},
+        {1, "1.2", u'.', A::Rechazar},
+        {1, "1.2", u',', A::Rechazar},
+        {1, "12", u'-', A::Rechazar},
+        {0, "12", u'e', A::Rechazar},
+        {1, "12", TeclaRetroceso, A::Pasar},
+        {1, "12", TeclaEnter, A::Avanzar},
+        {1, "", TeclaEnter, A::Rechazar},
+        {1, "0.", TeclaEnter, A::Avanzar},
+        {6, "Le", u'ñ', A::Pasar},   // the fuel name takes any key
+        {6, "Gas", u'-', A::Pasar},
+        {6, "Gas", u',', A::Punto},  // but points and commas as a number box does
+        {6, "  ", TeclaEnter, A::Rechazar},
+        {6, "Gas", TeclaEnter, A::Avanzar},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TeclaValor(c.caja, QString::fromUtf8(c.texto), c.tecla), c.accion)
+            << c.caja << " '" << c.texto << "' " << int(c.tecla);
+
+    EXPECT_EQ(TeclaHoras(QStringLiteral("12"), u'3'), A::Pasar);
+    EXPECT_EQ(TeclaHoras(QStringLiteral("12"), u'.'), A::Rechazar);
+    EXPECT_EQ(TeclaHoras(QStringLiteral("12"), u','), A::Rechazar);
+    EXPECT_EQ(TeclaHoras(QStringLiteral("12"), TeclaRetroceso), A::Pasar);
+    EXPECT_EQ(TeclaHoras(QStringLiteral("12"), TeclaEnter), A::Avanzar);
+    EXPECT_EQ(TeclaHoras(QString(), TeclaEnter), A::Rechazar);
+}
+
+TEST(CalculoEconomicoPlano, StatusTexts)
+{
+    EXPECT_EQ(NombrePropio(QStringLiteral("bagazo DE caña")), QStringLiteral("Bagazo De Caña"));
+    EXPECT_EQ(NombrePropio(QStringLiteral("ACPM-b\tx")), QStringLiteral("Acpm-b\tX"));
+
+    EXPECT_EQ(TextoEstadoCombustible(-1, QString()), QStringLiteral("Seleccione el combustible utilizado"));
+    EXPECT_EQ(TextoEstadoCombustible(3, QStringLiteral("x")), QStringLiteral("Combustible utilizado: Fuel Oil"));
+    EXPECT_EQ(TextoEstadoCombustible(IndiceOtro, QStringLiteral("  ")), QStringLiteral("Seleccione el combustible utilizado"));
+    EXPECT_EQ(TextoEstadoCombustible(IndiceOtro, QStringLiteral(" leña seca ")),
+              QStringLiteral("Combustible utilizado: Leña Seca"));
+
+    EXPECT_EQ(TextoEstadoValor(7, QString(), 4), QStringLiteral("Ingrese el valor del combustible utilizado por pie³"));
+    EXPECT_EQ(TextoEstadoValor(7, QString(), IndiceOtro),
+              QStringLiteral("Ingrese el valor del combustible utilizado por unidad de volumen/peso"));
+    EXPECT_EQ(TextoEstadoValor(6, QStringLiteral(" gas POBRE"), IndiceOtro),
+              QStringLiteral("Combustible utilizado: Gas Pobre"));
+    EXPECT_EQ(TextoEstadoValor(6, QString(), IndiceOtro), QStringLiteral("Ingrese el nombre del combustible utilizado"));
+    EXPECT_EQ(TextoEstadoValor(3, QString(), 0), QStringLiteral("Ingrese el área de la superficie horizontal cara hacia abajo"));
+    EXPECT_TRUE(TextoEstadoValor(9, QString(), 0).isEmpty());
+
+    EXPECT_EQ(TextoEstadoHoras(QStringLiteral("1752")), QStringLiteral("Ciclo de Operación = 20%"));
+    EXPECT_EQ(TextoEstadoHoras(QString()), QStringLiteral("Ingrese el número de horas trabajadas por el equipo en el año"));
+}

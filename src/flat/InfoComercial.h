@@ -1,0 +1,26 @@
+#pragma once
+// The maker's logo and contact panel that the flat windows show: the logo
+// picture picLogo, and picInfoComercial along the bottom edge with a small
+// logo (Image1), the maker's name (Label1), postal address (Label2) and
+// telephone, fax, e-mail and web line (Label3).
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace InfoComercial {
+
+inline const QString Nombre = QStringLiteral("PELVANOR S.A");
+inline const QString Direccion = QStringLiteral("Calle 00 N.° 00-00, Zona Industrial - Ciudad");
+inline const QString Contacto =
+    QStringLiteral("Tel. (000) 000 0000 - Fax (000) 000 0001 - info@example.com - www.example.com");
+
+// Height of the contact panel, in twips.
+inline constexpr int AltoPanel = 600;
+
+// The logo picture, a square of the given side in twips.
+QLabel *CrearLogo(QWidget *padre, int ladoTwips);
+// The contact panel (its width is set by the window's layout).
+QWidget *CrearPanel(QWidget *padre);
+
+}  // namespace InfoComercial
