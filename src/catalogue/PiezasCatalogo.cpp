@@ -1,3 +1,4 @@
+#include "platform/DatosEmpresa.h"
 #include "catalogue/PiezasCatalogo.h"
 
 #include "shell/Estado.h"
@@ -61,10 +62,10 @@ QFrame *CrearInfoComercial(QWidget *padre)
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
-    capa->addWidget(etiqueta(QStringLiteral("lblEmpresa"), modTesmora::NombreEmpresa + QStringLiteral(" - NIT 000.000.000-0"), true));
+    capa->addWidget(etiqueta(QStringLiteral("lblEmpresa"), modTesmora::NombreEmpresa + QStringLiteral(" - ") + DatosEmpresa::NumeroTributario, true));
     capa->addWidget(etiqueta(QStringLiteral("lblContacto"),
-                             QStringLiteral("Calle Ejemplo 123, Ciudad Ejemplo - Tel.: (000) 000 0000 - "
-                                            "info@example.com - www.example.com"),
+                             DatosEmpresa::Direccion + QStringLiteral(" - ") + DatosEmpresa::Telefonos + QStringLiteral(" - ") +
+                                 DatosEmpresa::Web,
                              false));
     return caja;
 }

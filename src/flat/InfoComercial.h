@@ -3,6 +3,7 @@
 // picture picLogo, and picInfoComercial along the bottom edge with a small
 // logo (Image1), the maker's name (Label1), postal address (Label2) and
 // telephone, fax, e-mail and web line (Label3).
+#include "platform/DatosEmpresa.h"
 #include <QString>
 
 class QLabel;
@@ -11,9 +12,8 @@ class QWidget;
 namespace InfoComercial {
 
 inline const QString Nombre = QStringLiteral("PELVANOR S.A");
-inline const QString Direccion = QStringLiteral("Calle 00 N.° 00-00, Zona Industrial - Ciudad");
-inline const QString Contacto =
-    QStringLiteral("Tel. (000) 000 0000 - Fax (000) 000 0001 - info@example.com - www.example.com");
+inline const QString Direccion = DatosEmpresa::Direccion;
+inline const QString Contacto = DatosEmpresa::Telefonos + QStringLiteral(" - ") + DatosEmpresa::Web;
 
 // Height of the contact panel, in twips.
 inline constexpr int AltoPanel = 600;

@@ -1,3 +1,4 @@
+#include "platform/DatosEmpresa.h"
 #include "shell/frmSplash.h"
 
 #include "shell/Estado.h"
@@ -36,10 +37,10 @@ QFrame *InfoComercial(QWidget *padre, bool conEmpresa)
     caja->setFrameShape(QFrame::StyledPanel);
     auto *capa = new QVBoxLayout(caja);
     if (conEmpresa)
-        capa->addWidget(Etiqueta(caja, QStringLiteral("Label6"), QStringLiteral("Pelvanor S.A. - NIT 000.000.000-0"), 9, true));
-    capa->addWidget(Etiqueta(caja, QStringLiteral("Label2"), QStringLiteral("Calle Ejemplo 123, Ciudad Ejemplo"), 8, false));
-    capa->addWidget(Etiqueta(caja, QStringLiteral("Label3"), QStringLiteral("Tel.: (000) 000 0000 - Fax: (000) 000 0001"), 8, false));
-    capa->addWidget(Etiqueta(caja, QStringLiteral("Label5"), QStringLiteral("info@example.com - www.example.com"), 8, false));
+        capa->addWidget(Etiqueta(caja, QStringLiteral("Label6"), modTesmora::NombreEmpresa + QStringLiteral(" - ") + DatosEmpresa::NumeroTributario, 9, true));
+    capa->addWidget(Etiqueta(caja, QStringLiteral("Label2"), DatosEmpresa::Direccion, 8, false));
+    capa->addWidget(Etiqueta(caja, QStringLiteral("Label3"), DatosEmpresa::Telefonos, 8, false));
+    capa->addWidget(Etiqueta(caja, QStringLiteral("Label5"), DatosEmpresa::Web, 8, false));
     return caja;
 }
 
@@ -144,7 +145,7 @@ frmAboutBox::frmAboutBox(QWidget *parent) : Formulario(parent)
     linea->setFrameShape(QFrame::HLine);
     g->addWidget(linea, 5, 0, 1, 2);
     g->addWidget(Etiqueta(this, QStringLiteral("Label4"),
-                          QStringLiteral("Ciudad Ejemplo, 2026. Todos los derechos reservados."), 8, false), 6, 0, 1, 2);
+                          DatosEmpresa::Derechos, 8, false), 6, 0, 1, 2);
     auto *boton = Aceptar(this);
     g->addWidget(boton, 7, 1, Qt::AlignRight);
     connect(boton, &QPushButton::clicked, this, [this] { Descargar(); });

@@ -1,3 +1,4 @@
+#include "platform/DatosEmpresa.h"
 #include "units/VentanasUnidades.h"
 
 #include "platform/Twips.h"
@@ -94,8 +95,8 @@ QWidget *CrearInfoComercial(QWidget *padre, int anchoTwips, int altoTwips)
     icono->setGeometry(8, (banda->height() - lado) / 2, lado, lado);
     const QStringList textos = {
         modTesmora::NombreEmpresa,
-        QStringLiteral("Calle Ejemplo 123, Ciudad Ejemplo"),
-        QStringLiteral("Tel.: (000) 000 0000 - Fax: (000) 000 0001 - info@example.com - www.example.com"),
+        DatosEmpresa::Direccion,
+        DatosEmpresa::Telefonos + QStringLiteral(" - ") + DatosEmpresa::Web,
     };
     const int x = 8 + lado + 10;
     const int alto = banda->height() / 3;
