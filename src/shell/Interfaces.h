@@ -9,6 +9,7 @@ class Formulario;
 class classUnidades;
 class GridModel;
 class QSqlDatabase;
+class QImage;
 
 // A window that can be saved and carries a file identity.
 class IVentanaDocumento {
@@ -79,4 +80,6 @@ public:
     // Captions, computes and shows the chart of the input window, or closes
     // itself when the chart cannot be drawn.
     virtual void setTipoGrafica(std::int16_t tipo, Formulario *frm) = 0;
+    // The chart as drawn in its picture box (picGrafica); saved as a bitmap.
+    virtual QImage ImagenGrafica() const = 0;
 };

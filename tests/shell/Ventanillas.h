@@ -3,7 +3,11 @@
 // window with just the members the shell reads.
 #include "platform/Formulario.h"
 #include "shell/Interfaces.h"
+#include "platform/GridModel.h"
 #include "units/classUnidades.h"
+
+#include <QImage>
+#include <functional>
 
 class VentanaDocumentoPrueba : public Formulario, public IVentanaDocumento {
 public:
@@ -33,7 +37,12 @@ public:
     void setTipoAnalisis(std::int32_t t) override { tipo = t; }
     classUnidades &Unit() override { return unidades; }
     bool ValidarDatos() override { return true; }
-    void ShowVariables() override {}
+    void ShowVariables() override
+    {
+        ++mostradas;
+        if (alMostrar)
+            alMostrar();
+    }
     void Activar() override { ++activaciones; }
     QString MaterialSA() const override { return QString(); }
     void setEtiquetaProducto(const QString &t) override { producto = t; }
@@ -43,4 +52,26 @@ public:
     classUnidades unidades;
     QString producto;
     int activaciones = 0;
+    int mostradas = 0;
+    std::function<void()> alMostrar;
+};
+
+// A window holding a grid (results, report, chart table).
+class VentanaGridPrueba : public VentanaDocumentoPrueba, public IVentanaGrid {
+public:
+    explicit VentanaGridPrueba(const QString &caption = QString(), const QString &tag = QStringLiteral("2"))
+        : VentanaDocumentoPrueba(caption, tag, true)
+    {
+    }
+    GridModel *MSFG() override { return &grid; }
+    GridModel grid;
+};
+
+// A chart window: its picture, or its table.
+class VentanaGraficaPrueba : public VentanaGridPrueba, public IVentanaGrafica {
+public:
+    explicit VentanaGraficaPrueba(const QString &caption) : VentanaGridPrueba(caption, QStringLiteral("15")) {}
+    void setTipoGrafica(std::int16_t, Formulario *) override {}
+    QImage ImagenGrafica() const override { return imagen; }
+    QImage imagen;
 };
