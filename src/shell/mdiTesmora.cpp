@@ -7,6 +7,7 @@
 #include "shell/Identidad.h"
 #include "shell/Imagenes.h"
 #include "shell/Interfaces.h"
+#include "shell/Mnemonicos.h"
 #include "shell/NuevaVentana.h"
 #include "shell/Opciones.h"
 #include "shell/Ventanas.h"
@@ -17,6 +18,7 @@
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -82,6 +84,7 @@ mdiTesmora::mdiTesmora(QWidget *parent) : QMainWindow(parent)
     Formulario::setAreaMdi(area_);
     area_->viewport()->setMouseTracking(true);
     area_->viewport()->installEventFilter(this);
+    qApp->installEventFilter(this);
     connect(area_, &QMdiArea::subWindowActivated, this, [this] { Actualizar(); });
     setAcceptDrops(true);
     crearMenus();
@@ -527,6 +530,35 @@ void mdiTesmora::changeEvent(QEvent *event)
 
 bool mdiTesmora::eventFilter(QObject *obj, QEvent *event)
 {
+    // Alt and a letter: the active child window's access keys come before
+    // the menu bar's.
+    if (event->type() == QEvent::ShortcutOverride && obj->isWidgetType() &&
+        static_cast<QWidget *>(obj)->window() == this) {
+        auto *tecla = static_cast<QKeyEvent *>(event);
+        const auto mods = tecla->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier);
+        if (mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier)) {
+            if (Formulario *hija = VentanaActiva()) {
+                if (QWidget *control = Mnemonicos::Buscar(hija, tecla->key())) {
+                    tecla->accept();
+                    teclaMnemonico_ = tecla->key();
+                    QPointer<QWidget> destino = control;
+                    QTimer::singleShot(0, this, [destino] {
+                        if (destino)
+                            Mnemonicos::Activar(destino);
+                    });
+                    return true;
+                }
+            }
+        }
+    }
+    if (event->type() == QEvent::KeyPress && teclaMnemonico_ != 0) {
+        // The key press that follows a handled access key goes nowhere.
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (tecla == teclaMnemonico_) {
+            teclaMnemonico_ = 0;
+            return true;
+        }
+    }
     if (obj == area_->viewport() && event->type() == QEvent::MouseMove)
         Actualizar();
     return QMainWindow::eventFilter(obj, event);

@@ -85,4 +85,5 @@ private:
     QAction *tbrGuardar_ = nullptr, *tbrVista_ = nullptr, *tbrImprimir_ = nullptr, *tbrAbrir_ = nullptr;
     QLabel *paneles_[7] = {};
     QHash<QString, QAction *> acciones_;
+    int teclaMnemonico_ = 0;
 };
