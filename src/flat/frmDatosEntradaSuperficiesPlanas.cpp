@@ -588,15 +588,17 @@ void frmDatosEntradaSuperficiesPlanas::cmdConsultarMaterial_Click(int indice)
     auto *catalogo = dynamic_cast<IVentanaCatalogo *>(ventana);
     if (!catalogo)
         return;
-    const bool yaActiva = ventana->isVisible() && ventana->isActiveWindow();
+    mdiTesmora *principal = mdiTesmora::Instancia();
+    const bool yaActiva = ventana->isVisible() && (ventana->EsHijaMdi()
+                                                       ? principal && principal->VentanaActiva() == ventana
+                                                       : ventana->isActiveWindow());
     // The catalogue reads these when it is activated.
     catalogo->setFrmDestino(this);
     catalogo->setIndice(static_cast<std::int16_t>(codigo));
     if (!catalogo->ShowAll())
         catalogo->setShowAll(true);
-    if (!ventana->parentWidget())
-        if (mdiTesmora *principal = mdiTesmora::Instancia())
-            ventana->setParent(principal, ventana->windowFlags() | Qt::Window);
+    if (!ventana->parentWidget() && !ventana->EsHijaMdi() && principal)
+        ventana->setParent(principal, ventana->windowFlags() | Qt::Window);
     ventana->Mostrar();
     if (yaActiva)
         catalogo->Activar();
