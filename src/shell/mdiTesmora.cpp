@@ -283,35 +283,10 @@ void mdiTesmora::crearMenus()
     QMenu *ventana = menuBar()->addMenu(QStringLiteral("&Ventana"));
     ventana->setObjectName(QStringLiteral("mnuWindow"));
     agregar(ventana, QStringLiteral("mnuWindowCascade"), QStringLiteral("&Cascada"), {}, [this] { area_->cascadeSubWindows(); });
-    agregar(ventana, QStringLiteral("mnuWindowMosaicoHorizontal"), QStringLiteral("Mosaico &Horizontal"), {}, [this] {
-        // children side by side in rows, one above the other
-        const auto subs = area_->subWindowList();
-        if (subs.isEmpty())
-            return;
-        const int alto = area_->viewport()->height() / static_cast<int>(subs.size());
-        int y = 0;
-        for (QMdiSubWindow *s : subs) {
-            if (s->isMinimized())
-                continue;
-            s->showNormal();
-            s->setGeometry(0, y, area_->viewport()->width(), alto);
-            y += alto;
-        }
-    });
-    agregar(ventana, QStringLiteral("mnuWindowMosaicoVertical"), QStringLiteral("Mosaico &Vertical"), {}, [this] {
-        const auto subs = area_->subWindowList();
-        if (subs.isEmpty())
-            return;
-        const int ancho = area_->viewport()->width() / static_cast<int>(subs.size());
-        int x = 0;
-        for (QMdiSubWindow *s : subs) {
-            if (s->isMinimized())
-                continue;
-            s->showNormal();
-            s->setGeometry(x, 0, ancho, area_->viewport()->height());
-            x += ancho;
-        }
-    });
+    agregar(ventana, QStringLiteral("mnuWindowMosaicoHorizontal"), QStringLiteral("Mosaico &Horizontal"), {},
+            [this] { Mosaico(Qt::Vertical); });
+    agregar(ventana, QStringLiteral("mnuWindowMosaicoVertical"), QStringLiteral("Mosaico &Vertical"), {},
+            [this] { Mosaico(Qt::Horizontal); });
     QAction *sepLista = ventana->addSeparator();
     // The list of open child windows follows the three commands.
     connect(ventana, &QMenu::aboutToShow, this, [this, ventana, sepLista] {
@@ -346,6 +321,28 @@ void mdiTesmora::crearMenus()
         if (Formulario *f = modTesmora::CrearVentana(QStringLiteral("frmAboutBox")))
             f->MostrarModal();
     });
+}
+
+void mdiTesmora::Mosaico(Qt::Orientation sentido)
+{
+    // Horizontal tiling stacks the children one above the other (each as wide
+    // as the area); vertical tiling puts them side by side.
+    QList<QMdiSubWindow *> visibles;
+    for (QMdiSubWindow *s : area_->subWindowList())
+        if (!s->isMinimized())
+            visibles.append(s);
+    if (visibles.isEmpty())
+        return;
+    const QSize area = area_->viewport()->size();
+    const int n = static_cast<int>(visibles.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow *s = visibles[i];
+        s->showNormal();
+        if (sentido == Qt::Vertical)
+            s->setGeometry(0, i * (area.height() / n), area.width(), area.height() / n);
+        else
+            s->setGeometry(i * (area.width() / n), 0, area.width() / n, area.height());
+    }
 }
 
 void mdiTesmora::crearBarra()

@@ -72,6 +72,7 @@ private:
     void alternarOpcion(QAction *accion, bool &opcion, bool activarDatos);
     void abrirGrafica(int tipo);
     void abrirUnica(const QString &clase);
+    void Mosaico(Qt::Orientation sentido);
     QAction *agregar(QMenu *menu, const QString &nombre, const QString &texto, const QKeySequence &atajo,
                      std::function<void()> accion);
 

@@ -6,19 +6,12 @@
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "common/Errores.h"
 #include <limits>
 
 namespace {
-// Runs f and returns the number of the runtime error it raised (0: none).
-int NumeroDeError(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ErrorEjecucion &e) {
-        return e.Number();
-    }
-    return 0;
-}
+using prueba::NumeroDeError;
 
 using Tramos = QVector<GridModel::Tramo>;
 }

@@ -3,21 +3,13 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "common/Errores.h"
 #include <limits>
 
 using namespace rt;
 
-namespace {
-int NumeroDeError(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ErrorEjecucion &e) {
-        return e.Number();
-    }
-    return 0;
-}
-}  // namespace
+using prueba::NumeroDeError;
 
 TEST(Aritmetica, FailuresRaiseTheRuntimeError)
 {
