@@ -61,6 +61,25 @@ private:
     qsizetype anterior_ = 0;
 };
 
+// The code a key pressed in a box stands for, as the typing rules of the
+// boxes read it (TeclaRetroceso, TeclaEnter or the character typed); 0 for a
+// key they leave alone: movement, Delete and shortcuts keep their meaning.
+char16_t CodigoTecla(const QKeyEvent *tecla)
+{
+    char16_t codigo = 0;
+    if (tecla->key() == Qt::Key_Backspace)
+        codigo = TeclaRetroceso;
+    else if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+        codigo = TeclaEnter;
+    else if (!tecla->text().isEmpty() && tecla->text().at(0).isPrint())
+        codigo = tecla->text().at(0).unicode();
+    else
+        return 0;
+    if (codigo != TeclaEnter && (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return 0;
+    return codigo;
+}
+
 // Rows of the input frame and of the results frame, in twips.
 constexpr int kPrimeraFila = 360;
 constexpr int kPasoFila = 420;
@@ -482,16 +501,8 @@ void frmAnalisisEconomicoSuperficiesPlanas::cboHorasTrabajadas_Change()
 bool frmAnalisisEconomicoSuperficiesPlanas::TeclaValor(int indice, QKeyEvent *tecla)
 {
     QLineEdit *t = txtValor_[indice];
-    char16_t codigo = 0;
-    if (tecla->key() == Qt::Key_Backspace)
-        codigo = TeclaRetroceso;
-    else if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
-        codigo = TeclaEnter;
-    else if (!tecla->text().isEmpty() && tecla->text().at(0).isPrint())
-        codigo = tecla->text().at(0).unicode();
-    else
-        return false;  // movement, Delete and shortcuts keep their meaning
-    if (codigo != TeclaEnter && (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    const char16_t codigo = CodigoTecla(tecla);
+    if (codigo == 0)
         return false;
 
     switch (CalculoEconomicoPlano::TeclaValor(indice, t->text(), codigo)) {
@@ -515,16 +526,8 @@ bool frmAnalisisEconomicoSuperficiesPlanas::TeclaValor(int indice, QKeyEvent *te
 
 bool frmAnalisisEconomicoSuperficiesPlanas::TeclaHoras(QKeyEvent *tecla)
 {
-    char16_t codigo = 0;
-    if (tecla->key() == Qt::Key_Backspace)
-        codigo = TeclaRetroceso;
-    else if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
-        codigo = TeclaEnter;
-    else if (!tecla->text().isEmpty() && tecla->text().at(0).isPrint())
-        codigo = tecla->text().at(0).unicode();
-    else
-        return false;
-    if (codigo != TeclaEnter && (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    const char16_t codigo = CodigoTecla(tecla);
+    if (codigo == 0)
         return false;
 
     switch (CalculoEconomicoPlano::TeclaHoras(cboHorasTrabajadas_->currentText(), codigo)) {

@@ -12,6 +12,7 @@
 // finish codes up.
 //
 // The rules live in EntradaPlanaCaliente; this class ties them to the controls.
+#include "flat/DocumentoProducto.h"
 #include "flat/EntradaPlanaCaliente.h"
 #include "platform/Formulario.h"
 #include "shell/Interfaces.h"
@@ -33,7 +34,7 @@ class QToolButton;
 class classUnidades;
 class frmResultadosSuperficiesPlanas;
 
-class frmDatosEntradaSuperficiesPlanas : public Formulario, public IVentanaDatos {
+class frmDatosEntradaSuperficiesPlanas : public Formulario, public DocumentoProducto<IVentanaDatos> {
     Q_OBJECT
 public:
     explicit frmDatosEntradaSuperficiesPlanas(QWidget *parent = nullptr);
@@ -42,15 +43,7 @@ public:
     // The design size: the MDI area opens the window at it.
     QSize sizeHint() const override;
 
-    // IVentanaDocumento
-    QString FileName() const override { return fileName_; }
-    void setFileName(const QString &nombre) override { fileName_ = nombre; }
-    std::int32_t FileState() const override { return fileState_; }
-    void setFileState(std::int32_t estado) override { fileState_ = estado; }
-    // IVentanaProducto
-    std::int32_t TipoAnalisis() const override { return tipoAnalisis_; }
-    void setTipoAnalisis(std::int32_t tipo) override { tipoAnalisis_ = tipo; }
-    // IVentanaDatos
+    // IVentanaDatos (the file identity and product type: DocumentoProducto)
     classUnidades &Unit() override;
     bool ValidarDatos() override;
     void ShowVariables() override;
@@ -111,9 +104,6 @@ private:
     void cboUnidad_Click(int indice);
     void ElegirProducto(const QString &clave, const QString &texto);
 
-    QString fileName_;
-    std::int32_t fileState_ = 0;
-    std::int32_t tipoAnalisis_ = 0;
     QString materialSA_;
     QString materialSD_;
     std::unique_ptr<classUnidades> unit_;

@@ -6,6 +6,7 @@
 // concepts. The hot flat input window creates one per calculation and runs
 // RealizarCalculosSP in it; the chart window keeps a hidden one and calls the
 // same entry in chart mode, once per point.
+#include "flat/DocumentoProducto.h"
 #include "flat/RegistroResultadosPlana.h"
 #include "platform/Formulario.h"
 #include "shell/Interfaces.h"
@@ -23,8 +24,7 @@ class QPushButton;
 class frmAnalisisEconomicoSuperficiesPlanas;
 
 class frmResultadosSuperficiesPlanas : public Formulario,
-                                       public IVentanaDocumento,
-                                       public IVentanaProducto,
+                                       public DocumentoProducto<IVentanaDocumento, IVentanaProducto>,
                                        public IVentanaGrid {
     Q_OBJECT
 public:
@@ -62,15 +62,7 @@ public:
     // The design size: the MDI area opens the window at it.
     QSize sizeHint() const override;
 
-
-    // IVentanaDocumento
-    QString FileName() const override { return fileName_; }
-    void setFileName(const QString &nombre) override { fileName_ = nombre; }
-    std::int32_t FileState() const override { return fileState_; }
-    void setFileState(std::int32_t estado) override { fileState_ = estado; }
-    // IVentanaProducto
-    std::int32_t TipoAnalisis() const override { return tipoAnalisis_; }
-    void setTipoAnalisis(std::int32_t tipo) override { tipoAnalisis_ = tipo; }
+    // IVentanaDocumento and IVentanaProducto: DocumentoProducto.
     // IVentanaGrid
     GridModel *MSFG() override;
 
@@ -96,10 +88,6 @@ private:
     void MostrarResultados(const RegistroResultadosPlana &registro, const std::array<QString, 3> &unitTemp);
     void MSFG_MouseMove(int fila, int columna);
     void Disponer();
-
-    QString fileName_;
-    std::int32_t fileState_ = 0;
-    std::int32_t tipoAnalisis_ = 0;
 
     QGroupBox *fraTabla_ = nullptr;
     GridView *vista_ = nullptr;

@@ -6,6 +6,7 @@
 #include "units/ConvertidorUnidades.h"
 #include "units/ServiciosUnidades.h"
 
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +14,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -74,6 +77,11 @@ QFont FuenteConvertidor()
     return f;
 }
 
+QRect RectTwips(int left, int top, int width, int height)
+{
+    return {TwipsAPixeles(left), TwipsAPixeles(top), TwipsAPixeles(width), TwipsAPixeles(height)};
+}
+
 QWidget *CrearPicLogo(QWidget *padre, int anchoTwips, int altoTwips)
 {
     auto *pic = new FranjaLogo(padre);
@@ -110,6 +118,42 @@ QWidget *CrearInfoComercial(QWidget *padre, int anchoTwips, int altoTwips)
         l->setGeometry(x, i * alto, banda->width() - x - 4, alto);
     }
     return banda;
+}
+
+void CrearAceptarCancelar(QWidget *dialogo, QPushButton *&aceptar, QPushButton *&cancelar)
+{
+    aceptar = new QPushButton(QStringLiteral("&Aceptar"), dialogo);
+    aceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    aceptar->setToolTip(QStringLiteral("Aceptar"));
+    aceptar->setDefault(true);
+    aceptar->setGeometry(RectTwips(1395, 2580, 1395, 405));
+    cancelar = new QPushButton(QStringLiteral("&Cancelar"), dialogo);
+    cancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cancelar->setToolTip(QStringLiteral("Cancelar"));
+    cancelar->setGeometry(RectTwips(2895, 2580, 1395, 405));
+}
+
+void AlElegir(QComboBox *lista, QObject *contexto, std::function<void()> alElegir)
+{
+    QObject::connect(lista, &QComboBox::currentIndexChanged, contexto, [alElegir = std::move(alElegir)](int i) {
+        if (i >= 0)
+            alElegir();
+    });
+}
+
+bool LlenarListaUnidades(QComboBox *lista, const QString &tipo, const QString &excluir)
+{
+    {
+        const QSignalBlocker bloqueo(lista);
+        lista->clear();
+    }
+    const QStringList unidades = ListaUnidades(tipo, excluir);
+    {
+        const QSignalBlocker bloqueo(lista);
+        lista->addItems(unidades);
+        lista->setCurrentIndex(0);
+    }
+    return !unidades.isEmpty();
 }
 
 void CentrarEnPantalla(QWidget *ventana)

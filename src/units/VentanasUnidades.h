@@ -1,13 +1,23 @@
 #pragma once
 // What the windows of the units of measure share: their fonts, the logo
-// strip and the maker's band, centring on the screen, the key preview of a
-// window, the filter of the boxes that take a number, and dialogs shown
-// modally until they hide themselves.
+// strip and the maker's band, the buttons of the term dialogs, the unit
+// lists, centring on the screen, the key preview of a window, the filter of
+// the boxes that take a number, and dialogs shown modally until they hide
+// themselves.
 #include <QFont>
+#include <QRect>
 
+#include <functional>
+
+class QComboBox;
 class QKeyEvent;
+class QObject;
 class QLineEdit;
+class QPushButton;
 class QWidget;
+
+// A rectangle given in twips, in pixels.
+QRect RectTwips(int left, int top, int width, int height);
 
 // Courier New 9.75 pt: the lists and boxes of the converters.
 QFont FuenteConvertidor();
@@ -16,6 +26,18 @@ QFont FuenteConvertidor();
 QWidget *CrearPicLogo(QWidget *padre, int anchoTwips, int altoTwips);
 // The maker's band (`picInfoComercial`): a small icon and three labels.
 QWidget *CrearInfoComercial(QWidget *padre, int anchoTwips, int altoTwips);
+// The buttons "&Aceptar" (the default one) and "&Cancelar" at the foot of a
+// term dialog.
+void CrearAceptarCancelar(QWidget *dialogo, QPushButton *&aceptar, QPushButton *&cancelar);
+
+// Runs `alElegir` (with `contexto` alive) each time an entry of `lista` is
+// selected; emptying the list selects none and runs nothing.
+void AlElegir(QComboBox *lista, QObject *contexto, std::function<void()> alElegir);
+// Fills a unit list with the units of `tipo` but `excluir` and selects its
+// first entry, without running the list's handlers. True when the list got
+// an entry. A type without a unit list throws ErrorEjecucion and leaves the
+// list empty.
+bool LlenarListaUnidades(QComboBox *lista, const QString &tipo, const QString &excluir);
 
 // Puts a window in the middle of the screen it is on.
 void CentrarEnPantalla(QWidget *ventana);

@@ -3,7 +3,6 @@
 #include "platform/Mensajes.h"
 #include "platform/Twips.h"
 #include "runtime/ErrorEjecucion.h"
-#include "shell/Estado.h"
 #include "units/ConvertidorUnidades.h"
 #include "units/VentanasUnidades.h"
 #include "units/classUnidades.h"
@@ -18,11 +17,6 @@
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height)
-{
-    return {TwipsAPixeles(left), TwipsAPixeles(top), TwipsAPixeles(width), TwipsAPixeles(height)};
-}
-
 // One row of the frame: a label with its access key and the control it
 // leads to.
 template <typename Control>
@@ -31,11 +25,11 @@ Control *Fila(QWidget *marco, const char *etiqueta, const QString &texto, Contro
 {
     auto *l = new QLabel(texto, marco);
     l->setObjectName(QString::fromLatin1(etiqueta));
-    l->setGeometry(Twips(120, top, 1560, 330));
+    l->setGeometry(RectTwips(120, top, 1560, 330));
     l->setBuddy(control);
     control->setObjectName(QString::fromLatin1(nombre));
     control->setFont(FuenteConvertidor());
-    control->setGeometry(Twips(1680, top, 2400, 330));
+    control->setGeometry(RectTwips(1680, top, 2400, 330));
     if (!tooltip.isEmpty())
         control->setToolTip(tooltip);
     return control;
@@ -43,7 +37,7 @@ Control *Fila(QWidget *marco, const char *etiqueta, const QString &texto, Contro
 
 }  // namespace
 
-frmAgregarUnidad::frmAgregarUnidad(QWidget *parent) : Formulario(parent)
+frmAgregarUnidad::frmAgregarUnidad(QWidget *parent) : FormularioUnidades(parent)
 {
     setObjectName(QStringLiteral("frmAgregarUnidad"));
     setCaption(QStringLiteral("Agregar Unidad"));
@@ -53,7 +47,7 @@ frmAgregarUnidad::frmAgregarUnidad(QWidget *parent) : Formulario(parent)
 
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(Twips(60, 30, 4230, 2430));
+    frame->setGeometry(RectTwips(60, 30, 4230, 2430));
     cboTipoUnidad_ = Fila(frame, "Label1", QStringLiteral("&Tipo de Unidad:"), new QComboBox(frame), "cboTipoUnidad",
                           QStringLiteral("Tipo de Unidad"), 210);
     cboUnidadOrigen_ = Fila(frame, "Label2", QStringLiteral("Unidad &Origen:"), new QComboBox(frame), "cboUnidadOrigen",
@@ -66,15 +60,7 @@ frmAgregarUnidad::frmAgregarUnidad(QWidget *parent) : Formulario(parent)
     cboUbicacion_ = Fila(frame, "Label5", QStringLiteral("&Posición:"), new QComboBox(frame), "cboUbicacion",
                          QStringLiteral("Posición de la Unidad en la Expresión a Convertir"), 1950);
 
-    cmdAceptar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar_->setToolTip(QStringLiteral("Aceptar"));
-    cmdAceptar_->setDefault(true);
-    cmdAceptar_->setGeometry(Twips(1395, 2580, 1395, 405));
-    cmdCancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar_->setToolTip(QStringLiteral("Cancelar"));
-    cmdCancelar_->setGeometry(Twips(2895, 2580, 1395, 405));
+    CrearAceptarCancelar(this, cmdAceptar_, cmdCancelar_);
 
     setTabOrder(cboTipoUnidad_, cboUnidadOrigen_);
     setTabOrder(cboUnidadOrigen_, cboUnidadDestino_);
@@ -83,21 +69,13 @@ frmAgregarUnidad::frmAgregarUnidad(QWidget *parent) : Formulario(parent)
     setTabOrder(cboUbicacion_, cmdAceptar_);
     setTabOrder(cmdAceptar_, cmdCancelar_);
 
-    connect(cboTipoUnidad_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            cboTipoUnidad_Click();
-    });
-    connect(cboUnidadOrigen_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            cboUnidadOrigen_Click();
-    });
-    connect(cboUnidadDestino_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            cboUnidadDestino_Click();
-    });
+    AlElegir(cboTipoUnidad_, this, [this] { cboTipoUnidad_Click(); });
+    AlElegir(cboUnidadOrigen_, this, [this] { cboUnidadOrigen_Click(); });
+    AlElegir(cboUnidadDestino_, this, [this] { cboUnidadDestino_Click(); });
     connect(cmdAceptar_, &QPushButton::clicked, this, &frmAgregarUnidad::cmdAceptar_Click);
     connect(cmdCancelar_, &QPushButton::clicked, this, &frmAgregarUnidad::cmdCancelar_Click);
 
+    setTeclas(AlEscape::Ocultar, cmdAceptar_);
     InstalarVistaPreviaTeclado(this);
 
     // Form_Load: the unit types without the last entry, "Personalizar...".
@@ -119,44 +97,14 @@ frmAgregarUnidad::frmAgregarUnidad(QWidget *parent) : Formulario(parent)
     cboTipoUnidad_->setFocus();
 }
 
-void frmAgregarUnidad::showEvent(QShowEvent *event)
-{
-    Formulario::showEvent(event);
-    if (!centrada_) {
-        centrada_ = true;
-        CentrarEnPantalla(this);
-    }
-}
-
-void frmAgregarUnidad::Activate()
-{
-    // Coming back from the exponent message keeps the focus on the exponent.
-    if (volverDeMensaje_) {
-        volverDeMensaje_ = false;
-        return;
-    }
-    cboTipoUnidad_->setFocus();
-}
-
-void frmAgregarUnidad::Deactivate()
-{
-    if (enMensaje_)
-        volverDeMensaje_ = true;
-}
+// Coming back from the exponent message is no activation: the focus stays on
+// the exponent.
+void frmAgregarUnidad::Activada() { cboTipoUnidad_->setFocus(); }
 
 void frmAgregarUnidad::LlenarUnidades(const QString &tipo, QComboBox *lista, const QString &excluir)
 {
-    {
-        const QSignalBlocker bloqueo(lista);
-        lista->clear();
-    }
-    const QStringList unidades = ListaUnidades(tipo, excluir);
-    {
-        const QSignalBlocker bloqueo(lista);
-        lista->addItems(unidades);
-        lista->setCurrentIndex(0);
-    }
-    if (!unidades.isEmpty()) {
+    const bool hayUnidades = LlenarListaUnidades(lista, tipo, excluir);
+    if (hayUnidades) {
         if (lista == cboUnidadOrigen_)
             cboUnidadOrigen_Click();
         else if (lista == cboUnidadDestino_)
@@ -191,10 +139,8 @@ void frmAgregarUnidad::cboUnidadDestino_Click()
 
 void frmAgregarUnidad::MostrarMensaje(const QString &texto, int estilo)
 {
-    enMensaje_ = true;
-    MsgBox(texto, estilo, modTesmora::TituloAplicacion);
+    Mensaje(texto, estilo);
     txtExponente_->setFocus();
-    enMensaje_ = false;
 }
 
 void frmAgregarUnidad::cmdAceptar_Click()
@@ -227,19 +173,6 @@ void frmAgregarUnidad::cmdCancelar_Click()
     hide();
 }
 
-void frmAgregarUnidad::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    if (EsTeclaEnter(event)) {
-        cmdAceptar_->click();
-        return;
-    }
-    Formulario::keyPressEvent(event);
-}
-
 bool frmAgregarUnidad::eventFilter(QObject *obj, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -250,17 +183,8 @@ bool frmAgregarUnidad::eventFilter(QObject *obj, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *tecla = static_cast<QKeyEvent *>(event);
-    if (tecla->key() == Qt::Key_Escape) {
-        hide();
+    if (TeclaComun(obj, tecla))
         return true;
-    }
-    if (EsTeclaEnter(tecla)) {
-        if (auto *boton = qobject_cast<QPushButton *>(obj))
-            boton->click();
-        else
-            cmdAceptar_->click();
-        return true;
-    }
     if (obj == txtExponente_)
         return FiltrarCajaNumerica(txtExponente_, tecla) != EfectoTeclaNumerica::Pasar;
     return false;

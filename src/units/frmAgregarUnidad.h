@@ -2,13 +2,13 @@
 // The dialog that asks for one term of a compound unit: its type, origin and
 // destination units, exponent and place (numerator or denominator). It hides
 // itself when done; the opener reads the public values and unloads it.
-#include "platform/Formulario.h"
+#include "units/FormularioUnidades.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class frmAgregarUnidad : public Formulario {
+class frmAgregarUnidad : public FormularioUnidades {
     Q_OBJECT
 public:
     explicit frmAgregarUnidad(QWidget *parent = nullptr);
@@ -24,11 +24,8 @@ public:
     void cmdCancelar_Click();
 
 protected:
-    void Activate() override;
-    void Deactivate() override;
+    void Activada() override;
     bool eventFilter(QObject *obj, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void cboTipoUnidad_Click();
@@ -46,9 +43,4 @@ private:
     QComboBox *cboUbicacion_ = nullptr;
     QPushButton *cmdAceptar_ = nullptr;
     QPushButton *cmdCancelar_ = nullptr;
-    bool centrada_ = false;
-    // A message box of this dialog takes the activation for a moment; coming
-    // back from it is no new activation of the dialog.
-    bool enMensaje_ = false;
-    bool volverDeMensaje_ = false;
 };

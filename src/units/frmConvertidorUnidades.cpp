@@ -38,7 +38,7 @@ Control *Colocar(Control *c, const char *nombre, int top)
 
 }  // namespace
 
-frmConvertidorUnidades::frmConvertidorUnidades(QWidget *parent) : Formulario(parent)
+frmConvertidorUnidades::frmConvertidorUnidades(QWidget *parent) : FormularioUnidades(parent)
 {
     setObjectName(QStringLiteral("frmConvertidorUnidades"));
     setCaption(QStringLiteral("Convertidor de Unidades"));
@@ -78,21 +78,13 @@ frmConvertidorUnidades::frmConvertidorUnidades(QWidget *parent) : Formulario(par
     setTabOrder(cboUnidadDestino_, txtValor_);
     setTabOrder(txtValor_, txtResultado_);
 
-    connect(cboTipoUnidad_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            cboTipoUnidad_Click();
-    });
-    connect(cboUnidadOrigen_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            cboUnidadOrigen_Click();
-    });
-    connect(cboUnidadDestino_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            cboUnidadDestino_Click();
-    });
+    AlElegir(cboTipoUnidad_, this, [this] { cboTipoUnidad_Click(); });
+    AlElegir(cboUnidadOrigen_, this, [this] { cboUnidadOrigen_Click(); });
+    AlElegir(cboUnidadDestino_, this, [this] { cboUnidadDestino_Click(); });
     connect(txtValor_, &QLineEdit::textChanged, this, &frmConvertidorUnidades::Convertir);
     connect(txtResultado_, &QLineEdit::textChanged, this, &frmConvertidorUnidades::txtResultado_Change);
 
+    setTeclas(AlEscape::Descargar, nullptr);
     InstalarVistaPreviaTeclado(this);
 
     // Form_Load: every type, "Personalizar..." last; the first type starts
@@ -106,49 +98,17 @@ frmConvertidorUnidades::frmConvertidorUnidades(QWidget *parent) : Formulario(par
     cboTipoUnidad_->setFocus();
 }
 
-void frmConvertidorUnidades::showEvent(QShowEvent *event)
-{
-    Formulario::showEvent(event);
-    if (!centrada_) {
-        centrada_ = true;
-        CentrarEnPantalla(this);
-    }
-}
+void frmConvertidorUnidades::Activada() { cboTipoUnidad_->setFocus(); }
 
-void frmConvertidorUnidades::Activate()
-{
-    if (volverDeMensaje_) {
-        volverDeMensaje_ = false;
-        return;
-    }
-    cboTipoUnidad_->setFocus();
-}
-
-void frmConvertidorUnidades::Deactivate()
-{
-    if (enMensaje_) {
-        volverDeMensaje_ = true;
-        return;
-    }
-    TextoPanelEstado(QString());
-}
+void frmConvertidorUnidades::Desactivada() { TextoPanelEstado(QString()); }
 
 void frmConvertidorUnidades::Unload(bool &) { TextoPanelEstado(QString()); }
 
 void frmConvertidorUnidades::LlenarUnidades(const QString &tipo, QComboBox *lista, const QString &excluir)
 {
-    {
-        const QSignalBlocker bloqueo(lista);
-        lista->clear();
-    }
-    const QStringList unidades = ListaUnidades(tipo, excluir);
-    {
-        const QSignalBlocker bloqueo(lista);
-        lista->addItems(unidades);
-        lista->setCurrentIndex(0);
-    }
+    const bool hayUnidades = LlenarListaUnidades(lista, tipo, excluir);
     // Selecting the first entry runs the list's own handler at once.
-    if (!unidades.isEmpty()) {
+    if (hayUnidades) {
         if (lista == cboUnidadOrigen_)
             cboUnidadOrigen_Click();
         else if (lista == cboUnidadDestino_)
@@ -196,11 +156,8 @@ void frmConvertidorUnidades::Convertir()
 {
     const ConversionTexto r =
         ConvertirValorTexto(txtValor_->text(), cboUnidadOrigen_->currentText(), cboUnidadDestino_->currentText());
-    if (!r.Mensaje.isEmpty()) {
-        enMensaje_ = true;
-        MsgBox(r.Mensaje, vb::vbCritical | vb::vbOKOnly, modTesmora::TituloAplicacion);
-        enMensaje_ = false;
-    }
+    if (!r.Mensaje.isEmpty())
+        Mensaje(r.Mensaje, vb::vbCritical | vb::vbOKOnly);
     txtResultado_->setText(r.Texto);
 }
 
@@ -228,15 +185,6 @@ void frmConvertidorUnidades::MostrarConvertidorPersonalizado()
     personalizado->Mostrar();
 }
 
-void frmConvertidorUnidades::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Descargar();
-        return;
-    }
-    Formulario::keyPressEvent(event);
-}
-
 bool frmConvertidorUnidades::eventFilter(QObject *obj, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -258,10 +206,8 @@ bool frmConvertidorUnidades::eventFilter(QObject *obj, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *tecla = static_cast<QKeyEvent *>(event);
-    if (tecla->key() == Qt::Key_Escape) {
-        Descargar();
+    if (TeclaComun(obj, tecla))
         return true;
-    }
     if (obj == txtValor_) {
         switch (FiltrarCajaNumerica(txtValor_, tecla)) {
         case EfectoTeclaNumerica::Pasar: return false;

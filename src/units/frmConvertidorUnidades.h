@@ -3,24 +3,22 @@
 // destination unit from three lists, a value typed, and the converted value
 // shown at once in the result box and in the main window's status bar. The
 // last type, "Personalizar...", opens the compound converter.
-#include "platform/Formulario.h"
+#include "units/FormularioUnidades.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class frmConvertidorUnidades : public Formulario {
+class frmConvertidorUnidades : public FormularioUnidades {
     Q_OBJECT
 public:
     explicit frmConvertidorUnidades(QWidget *parent = nullptr);
 
 protected:
-    void Activate() override;
-    void Deactivate() override;
+    void Activada() override;
+    void Desactivada() override;
     void Unload(bool &cancel) override;
     bool eventFilter(QObject *obj, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void cboTipoUnidad_Click();
@@ -39,9 +37,4 @@ private:
     QComboBox *cboUnidadDestino_ = nullptr;
     QLineEdit *txtValor_ = nullptr;
     QLineEdit *txtResultado_ = nullptr;
-    bool centrada_ = false;
-    // A message box of this window takes the activation for a moment; coming
-    // back from it is no new activation of the window.
-    bool enMensaje_ = false;
-    bool volverDeMensaje_ = false;
 };

@@ -19,17 +19,12 @@
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height)
-{
-    return {TwipsAPixeles(left), TwipsAPixeles(top), TwipsAPixeles(width), TwipsAPixeles(height)};
-}
-
 QPushButton *Boton(QWidget *padre, const char *nombre, const QString &texto, const QString &tooltip, int left)
 {
     auto *b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setToolTip(tooltip);
-    b->setGeometry(Twips(left, 3960, 1815, 405));
+    b->setGeometry(RectTwips(left, 3960, 1815, 405));
     return b;
 }
 
@@ -46,7 +41,7 @@ Dialogo *DialogoUnico(QWidget *padre, const QString &nombre)
 
 }  // namespace
 
-frmConvertidorUnidadesPersonalizado::frmConvertidorUnidadesPersonalizado(QWidget *parent) : Formulario(parent)
+frmConvertidorUnidadesPersonalizado::frmConvertidorUnidadesPersonalizado(QWidget *parent) : FormularioUnidades(parent)
 {
     setObjectName(QStringLiteral("frmConvertidorUnidadesPersonalizado"));
     setCaption(QStringLiteral("Convertidor de Unidades Personalizado"));
@@ -57,24 +52,24 @@ frmConvertidorUnidadesPersonalizado::frmConvertidorUnidadesPersonalizado(QWidget
     CrearPicLogo(this, 8640, 600);
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(Twips(60, 660, 8520, 3150));
+    frame->setGeometry(RectTwips(60, 660, 8520, 3150));
 
     auto *l4 = new QLabel(QStringLiteral("&Valor a Convertir:"), frame);
     l4->setObjectName(QStringLiteral("Label4"));
-    l4->setGeometry(Twips(120, 180, 4020, 300));
+    l4->setGeometry(RectTwips(120, 180, 4020, 300));
     txtValor_ = new QLineEdit(frame);
     txtValor_->setObjectName(QStringLiteral("txtValor"));
-    txtValor_->setGeometry(Twips(120, 480, 4020, 330));
+    txtValor_->setGeometry(RectTwips(120, 480, 4020, 330));
     txtValor_->setMaxLength(15);
     txtValor_->setToolTip(QStringLiteral("Valor a Convertir"));
     txtValor_->setFont(FuenteConvertidor());
 
     auto *l5 = new QLabel(QStringLiteral("&Resultado:"), frame);
     l5->setObjectName(QStringLiteral("Label5"));
-    l5->setGeometry(Twips(4380, 180, 4020, 300));
+    l5->setGeometry(RectTwips(4380, 180, 4020, 300));
     txtResultado_ = new QLineEdit(frame);
     txtResultado_->setObjectName(QStringLiteral("txtResultado"));
-    txtResultado_->setGeometry(Twips(4380, 480, 4020, 330));
+    txtResultado_->setGeometry(RectTwips(4380, 480, 4020, 330));
     txtResultado_->setReadOnly(true);
     txtResultado_->setToolTip(QStringLiteral("Resultado de la Conversión"));
     QFont negrita = FuenteConvertidor();
@@ -84,10 +79,10 @@ frmConvertidorUnidadesPersonalizado::frmConvertidorUnidadesPersonalizado(QWidget
 
     auto *l1 = new QLabel(QStringLiteral("Expresión a Convertir:"), frame);
     l1->setObjectName(QStringLiteral("Label1"));
-    l1->setGeometry(Twips(120, 960, 8280, 300));
+    l1->setGeometry(RectTwips(120, 960, 8280, 300));
     txtExpresion_ = new QPlainTextEdit(frame);
     txtExpresion_->setObjectName(QStringLiteral("txtExpresión"));
-    txtExpresion_->setGeometry(Twips(120, 1260, 8280, 1740));
+    txtExpresion_->setGeometry(RectTwips(120, 1260, 8280, 1740));
     txtExpresion_->setReadOnly(true);
     txtExpresion_->setTabChangesFocus(true);
     txtExpresion_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -123,17 +118,9 @@ frmConvertidorUnidadesPersonalizado::frmConvertidorUnidadesPersonalizado(QWidget
     connect(cmdCerrar_, &QPushButton::clicked, this, [this] { Descargar(); });
     connect(txtValor_, &QLineEdit::textChanged, this, &frmConvertidorUnidadesPersonalizado::cmdConvertir_Click);
 
+    setTeclas(AlEscape::Descargar, cmdConvertir_);
     InstalarVistaPreviaTeclado(this);
     txtValor_->setFocus();
-}
-
-void frmConvertidorUnidadesPersonalizado::showEvent(QShowEvent *event)
-{
-    Formulario::showEvent(event);
-    if (!centrada_) {
-        centrada_ = true;
-        CentrarEnPantalla(this);
-    }
 }
 
 void frmConvertidorUnidadesPersonalizado::cmdConvertir_Click()
@@ -188,19 +175,6 @@ void frmConvertidorUnidadesPersonalizado::MostrarExpresion()
     cmdEliminarUnidad_->setEnabled(!Terminos_.isEmpty());
 }
 
-void frmConvertidorUnidadesPersonalizado::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Descargar();
-        return;
-    }
-    if (EsTeclaEnter(event)) {
-        cmdConvertir_->click();
-        return;
-    }
-    Formulario::keyPressEvent(event);
-}
-
 bool frmConvertidorUnidadesPersonalizado::eventFilter(QObject *obj, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -213,18 +187,9 @@ bool frmConvertidorUnidadesPersonalizado::eventFilter(QObject *obj, QEvent *even
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *tecla = static_cast<QKeyEvent *>(event);
-    if (tecla->key() == Qt::Key_Escape) {
-        Descargar();
+    // Enter on a button clicks it; anywhere else it clicks "Convertir".
+    if (TeclaComun(obj, tecla))
         return true;
-    }
-    if (EsTeclaEnter(tecla)) {
-        // Enter on a button clicks it; anywhere else it clicks "Convertir".
-        if (auto *boton = qobject_cast<QPushButton *>(obj))
-            boton->click();
-        else
-            cmdConvertir_->click();
-        return true;
-    }
     if (obj == txtExpresion_ && tecla->key() == Qt::Key_Delete) {
         const int respuesta = MsgBox(QStringLiteral("¿Realmente desea Eliminar la Expresión a Convertir?"),
                                      vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton1, modTesmora::TituloAplicacion);

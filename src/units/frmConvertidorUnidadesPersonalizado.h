@@ -4,7 +4,7 @@
 // denominator), types a value, and gets it multiplied by the terms' factors.
 // Terms are added and removed through the dialogs frmAgregarUnidad and
 // frmEliminarUnidad.
-#include "platform/Formulario.h"
+#include "units/FormularioUnidades.h"
 #include "units/ConversionCompuesta.h"
 
 #include <QList>
@@ -13,7 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmConvertidorUnidadesPersonalizado : public Formulario {
+class frmConvertidorUnidadesPersonalizado : public FormularioUnidades {
     Q_OBJECT
 public:
     explicit frmConvertidorUnidadesPersonalizado(QWidget *parent = nullptr);
@@ -27,8 +27,6 @@ public:
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     // Shows the expression of the terms, converts again, and enables
@@ -43,5 +41,4 @@ private:
     QPushButton *cmdAgregarUnidad_ = nullptr;
     QPushButton *cmdCerrar_ = nullptr;
     QPushButton *cmdEliminarUnidad_ = nullptr;
-    bool centrada_ = false;
 };

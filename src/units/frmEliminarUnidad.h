@@ -2,14 +2,14 @@
 // The dialog that asks which term of a compound unit to remove. The opener
 // fills its list, one entry per term, shows it, reads `Cancelar` and `Indice`
 // and unloads it.
-#include "platform/Formulario.h"
+#include "units/FormularioUnidades.h"
 
 #include <cstdint>
 
 class QComboBox;
 class QPushButton;
 
-class frmEliminarUnidad : public Formulario {
+class frmEliminarUnidad : public FormularioUnidades {
     Q_OBJECT
 public:
     explicit frmEliminarUnidad(QWidget *parent = nullptr);
@@ -24,12 +24,9 @@ public:
 
 protected:
     bool eventFilter(QObject *obj, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QComboBox *cboUnidad_ = nullptr;
     QPushButton *cmdAceptar_ = nullptr;
     QPushButton *cmdCancelar_ = nullptr;
-    bool centrada_ = false;
 };

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -303,6 +304,16 @@ TEST_F(Simple, EscClosesAndTheNextOpeningStartsAfresh)
     auto *otra = new frmConvertidorUnidades;
     EXPECT_EQ(Control<QComboBox>(otra, "cboTipoUnidad")->currentText(), "Area");
     EXPECT_TRUE(Control<QLineEdit>(otra, "txtValor")->text().isEmpty());
+}
+
+TEST_F(Simple, CentredOnTheScreenWhenFirstShownOnly)
+{
+    ASSERT_TRUE(w->screen());
+    EXPECT_EQ(w->frameGeometry().center(), w->screen()->availableGeometry().center());
+    w->move(10, 20);
+    w->hide();
+    w->show();
+    EXPECT_EQ(w->pos(), QPoint(10, 20));
 }
 
 // ---------------------------------------------------------------------------
