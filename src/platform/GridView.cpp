@@ -5,10 +5,13 @@
 #include "runtime/TextoNumero.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -133,6 +136,115 @@ private:
     int columnas_ = 0;
 };
 
+// A band of fixed cells laid over an edge of the view. It shows the same
+// table with the same sizes and merged cells, scrolled along with the view on
+// the axis where it is not fixed. It takes no focus, selects nothing and
+// scrolls nothing of its own: clicks, double clicks and mouse moves are
+// reported through the view with the row and column of the fixed cell, and
+// the mouse wheel goes to the view.
+class BandaFija : public QTableView {
+public:
+    explicit BandaFija(GridView *vista) : QTableView(vista), vista_(vista)
+    {
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        horizontalHeader()->setMinimumSectionSize(0);
+        verticalHeader()->setMinimumSectionSize(0);
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollMode(vista->horizontalScrollMode());
+        setVerticalScrollMode(vista->verticalScrollMode());
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setFocusPolicy(Qt::NoFocus);
+        setAutoScroll(false);
+        setTabKeyNavigation(false);
+        setTextElideMode(Qt::ElideNone);
+        setCornerButtonEnabled(false);
+        setWordWrap(false);
+        setMouseTracking(true);
+        viewport()->setMouseTracking(true);
+        setModel(vista->model());
+        hide();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        Celda(event, filaPulsada_, columnaPulsada_);
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        int fila, columna;
+        Celda(event, fila, columna);
+        const bool mismaCelda = fila == filaPulsada_ && columna == columnaPulsada_;
+        filaPulsada_ = columnaPulsada_ = -1;
+        if (event->button() == Qt::LeftButton && mismaCelda && fila >= 0 && columna >= 0)
+            emit vista_->cellClicked(fila, columna);
+        event->accept();
+    }
+
+    // As over a fixed cell of the view itself, the second press of a double
+    // click counts as a press too, so its release is reported as a click.
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        Celda(event, filaPulsada_, columnaPulsada_);
+        if (event->button() == Qt::LeftButton && filaPulsada_ >= 0 && columnaPulsada_ >= 0)
+            emit vista_->cellDoubleClicked(filaPulsada_, columnaPulsada_);
+        event->accept();
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        int fila, columna;
+        Celda(event, fila, columna);
+        vista_->RatonSobre(fila, columna);
+        event->accept();
+    }
+
+    void wheelEvent(QWheelEvent *event) override
+    {
+        QWidget *destino = vista_->viewport();
+        const QPointF punto = destino->mapFromGlobal(viewport()->mapToGlobal(event->position()));
+        QWheelEvent copia(punto, event->globalPosition(), event->pixelDelta(), event->angleDelta(), event->buttons(),
+                          event->modifiers(), event->phase(), event->inverted(), event->source(), event->pointingDevice());
+        QCoreApplication::sendEvent(destino, &copia);
+        event->setAccepted(copia.isAccepted());
+    }
+
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::Leave)
+            vista_->filaRaton_ = vista_->columnaRaton_ = -1;
+        return QTableView::viewportEvent(event);
+    }
+
+    // The band works out its scroll range anew (after a change of the
+    // table): it takes the view's scrolling again.
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        vista_->SincronizarDesplazamiento();
+    }
+
+private:
+    void Celda(QMouseEvent *event, int &fila, int &columna) const
+    {
+        const QPoint punto = event->position().toPoint();
+        fila = rowAt(punto.y());
+        columna = columnAt(punto.x());
+    }
+
+    GridView *vista_;
+    int filaPulsada_ = -1;
+    int columnaPulsada_ = -1;
+};
+
 GridView::GridView(QWidget *parent) : QTableView(parent)
 {
     horizontalHeader()->hide();
@@ -155,6 +267,14 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
     setModel(adaptador_);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &GridView::SeleccionDeLaVista);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &GridView::SeleccionDeLaVista);
+
+    // Created after the view's own setup, so they copy its scroll modes and
+    // lie above its viewport; the corner lies above both bands.
+    bandaFilas_ = new BandaFija(this);
+    bandaColumnas_ = new BandaFija(this);
+    bandaEsquina_ = new BandaFija(this);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridView::SincronizarDesplazamiento);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &GridView::SincronizarDesplazamiento);
 
     propio_ = new GridModel(this);
     setGrid(propio_);
@@ -188,36 +308,167 @@ void GridView::refresh()
     pendiente_ = false;
     QScopedValueRollback guarda(sincronizando_, true);
     adaptador_->Actualizar();
-    if (!grid_)
+    if (!grid_) {
+        ColocarBandas();
         return;
+    }
 
-    if (font() != grid_->Font())
-        setFont(grid_->Font());
-    if (wordWrap() != grid_->WordWrap())
-        setWordWrap(grid_->WordWrap());
+    AplicarTamanos(this);
+    const bool filasFijas = FilasFijasVista() > 0;
+    const bool columnasFijas = ColumnasFijasVista() > 0;
+    if (filasFijas)
+        AplicarTamanos(bandaFilas_);
+    if (columnasFijas)
+        AplicarTamanos(bandaColumnas_);
+    if (filasFijas && columnasFijas)
+        AplicarTamanos(bandaEsquina_);
+
+    AplicarSeleccion();
+    ColocarBandas();
+    viewport()->update();
+}
+
+// Font, line wrapping, sizes and merged cells of the grid on a table: the
+// view's own or one of its bands.
+void GridView::AplicarTamanos(QTableView *vista)
+{
+    if (vista->font() != grid_->Font())
+        vista->setFont(grid_->Font());
+    if (vista->wordWrap() != grid_->WordWrap())
+        vista->setWordWrap(grid_->WordWrap());
 
     const int filas = grid_->Rows();
     const int columnas = grid_->Cols();
     for (int c = 0; c < columnas; ++c)
-        setColumnWidth(c, TwipsAPixeles(grid_->ColWidth(c)));
+        vista->setColumnWidth(c, TwipsAPixeles(grid_->ColWidth(c)));
     const int altoPredeterminado = grid_->DefaultRowHeight();
-    verticalHeader()->setDefaultSectionSize(TwipsAPixeles(altoPredeterminado));
+    vista->verticalHeader()->setDefaultSectionSize(TwipsAPixeles(altoPredeterminado));
     for (int r = 0; r < filas; ++r) {
         const int alto = grid_->RowHeight(r);
         if (alto != altoPredeterminado)
-            setRowHeight(r, TwipsAPixeles(alto));
+            vista->setRowHeight(r, TwipsAPixeles(alto));
     }
 
-    clearSpans();
+    vista->clearSpans();
     for (int r = 0; r < filas; ++r) {
         if (!grid_->MergeRow(r))
             continue;
         for (const GridModel::Tramo &tramo : grid_->MergedRuns(r))
-            setSpan(r, tramo.first, 1, tramo.count);
+            vista->setSpan(r, tramo.first, 1, tramo.count);
     }
+    if (vista != this)
+        vista->viewport()->update();
+}
 
-    AplicarSeleccion();
-    viewport()->update();
+// Fixed rows and columns as far as the table on screen knows them.
+int GridView::FilasFijasVista() const
+{
+    if (!grid_ || adaptador_->columnCount() == 0)
+        return 0;
+    return std::min(grid_->FixedRows(), adaptador_->rowCount());
+}
+
+int GridView::ColumnasFijasVista() const
+{
+    if (!grid_ || adaptador_->rowCount() == 0)
+        return 0;
+    return std::min(grid_->FixedCols(), adaptador_->columnCount());
+}
+
+// Height of the fixed rows and width of the fixed columns, in pixels.
+int GridView::AltoFijo() const
+{
+    int alto = 0;
+    for (int r = 0, n = FilasFijasVista(); r < n; ++r)
+        alto += rowHeight(r);
+    return alto;
+}
+
+int GridView::AnchoFijo() const
+{
+    int ancho = 0;
+    for (int c = 0, n = ColumnasFijasVista(); c < n; ++c)
+        ancho += columnWidth(c);
+    return ancho;
+}
+
+// Lays the bands over the top and left edges of the viewport. The band of
+// rows is as wide as the viewport and the band of columns as high, so they
+// scroll through the same range as the view.
+void GridView::ColocarBandas()
+{
+    if (!bandaEsquina_) // the bands are still being made
+        return;
+    const bool filasFijas = FilasFijasVista() > 0;
+    const bool columnasFijas = ColumnasFijasVista() > 0;
+    const QRect area = viewport()->geometry();
+    const int alto = std::min(AltoFijo(), area.height());
+    const int ancho = std::min(AnchoFijo(), area.width());
+    if (filasFijas)
+        bandaFilas_->setGeometry(area.x(), area.y(), area.width(), alto);
+    if (columnasFijas)
+        bandaColumnas_->setGeometry(area.x(), area.y(), ancho, area.height());
+    if (filasFijas && columnasFijas)
+        bandaEsquina_->setGeometry(area.x(), area.y(), ancho, alto);
+    bandaFilas_->setVisible(filasFijas);
+    bandaColumnas_->setVisible(columnasFijas);
+    bandaEsquina_->setVisible(filasFijas && columnasFijas);
+    SincronizarDesplazamiento();
+}
+
+// The band of rows scrolls sideways with the view, the band of columns up
+// and down; each keeps its fixed cells at its start on the other axis.
+void GridView::SincronizarDesplazamiento()
+{
+    if (!bandaEsquina_) // the bands are still being made
+        return;
+    bandaFilas_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    bandaFilas_->verticalScrollBar()->setValue(0);
+    bandaColumnas_->horizontalScrollBar()->setValue(0);
+    bandaColumnas_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    bandaEsquina_->horizontalScrollBar()->setValue(0);
+    bandaEsquina_->verticalScrollBar()->setValue(0);
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    ColocarBandas();
+}
+
+void GridView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid())
+        return;
+    // A cell that is not fixed must not stay hidden under the bands: the
+    // view scrolls back until the cell starts below and right of them.
+    const int filasFijas = FilasFijasVista();
+    if (filasFijas > 0 && index.row() >= filasFijas) {
+        const int alto = AltoFijo();
+        QScrollBar *barra = verticalScrollBar();
+        if (verticalScrollMode() == ScrollPerPixel) {
+            const int falta = alto - visualRect(index).top();
+            if (falta > 0)
+                barra->setValue(barra->value() - falta);
+        } else {
+            while (barra->value() > barra->minimum() && visualRect(index).top() < alto)
+                barra->setValue(barra->value() - 1);
+        }
+    }
+    const int columnasFijas = ColumnasFijasVista();
+    if (columnasFijas > 0 && index.column() >= columnasFijas) {
+        const int ancho = AnchoFijo();
+        QScrollBar *barra = horizontalScrollBar();
+        if (horizontalScrollMode() == ScrollPerPixel) {
+            const int falta = ancho - visualRect(index).left();
+            if (falta > 0)
+                barra->setValue(barra->value() - falta);
+        } else {
+            while (barra->value() > barra->minimum() && visualRect(index).left() < ancho)
+                barra->setValue(barra->value() - 1);
+        }
+    }
 }
 
 // The selection on screen as the grid names it: Row and Col are the corner
@@ -327,8 +578,15 @@ void GridView::mouseMoveEvent(QMouseEvent *event)
 {
     QTableView::mouseMoveEvent(event);
     const QPoint punto = event->position().toPoint();
-    filaRaton_ = rowAt(punto.y());
-    columnaRaton_ = columnAt(punto.x());
+    RatonSobre(rowAt(punto.y()), columnAt(punto.x()));
+}
+
+// The mouse is over a cell (of the view or of a band), or over none when
+// the row or column is -1.
+void GridView::RatonSobre(int fila, int columna)
+{
+    filaRaton_ = fila;
+    columnaRaton_ = columna;
     if (filaRaton_ < 0 || columnaRaton_ < 0) {
         filaRaton_ = columnaRaton_ = -1;
         return;

@@ -8,6 +8,11 @@
 // returns to the event loop (or at once through refresh()), so a window
 // that fills many cells is drawn once.
 //
+// Fixed rows stay at the top while the data scrolls up and down, and fixed
+// columns stay at the left while it scrolls sideways: bands laid over the
+// edges of the view show them, and clicks and mouse moves over the bands are
+// reported like those over any cell. The bands never take the focus.
+//
 // The view has no editing and Tab leaves it, as Tab leaves any control.
 #include <QPointer>
 #include <QTableView>
@@ -16,6 +21,7 @@
 
 class QKeyEvent;
 class GridItemModel;
+class BandaFija;
 
 class GridView : public QTableView {
     Q_OBJECT
@@ -35,6 +41,9 @@ public:
 
     // Brings the screen up to date with the model now.
     void refresh();
+
+    // Scrolls a cell into sight, out from under the fixed rows and columns.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     // A click or double click on a cell (fixed cells included).
@@ -57,13 +66,24 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void updateGeometries() override;
 
 private:
+    friend class BandaFija;
+
     void Conectar();
     void ProgramarActualizacion();
     void SeleccionDeLaVista();
     bool SeleccionVista(int &fila, int &columna, int &filaSel, int &columnaSel) const;
     void AplicarSeleccion();
+    void AplicarTamanos(QTableView *vista);
+    int FilasFijasVista() const;
+    int ColumnasFijasVista() const;
+    int AltoFijo() const;
+    int AnchoFijo() const;
+    void ColocarBandas();
+    void SincronizarDesplazamiento();
+    void RatonSobre(int fila, int columna);
 
     GridModel *propio_ = nullptr;
     QPointer<GridModel> grid_;
@@ -75,4 +95,9 @@ private:
     int columnaRaton_ = -1;
     int filaPulsada_ = -1;
     int columnaPulsada_ = -1;
+    // Bands over the view: the fixed rows (scrolling sideways with the data),
+    // the fixed columns (scrolling up and down with it) and their corner.
+    BandaFija *bandaFilas_ = nullptr;
+    BandaFija *bandaColumnas_ = nullptr;
+    BandaFija *bandaEsquina_ = nullptr;
 };

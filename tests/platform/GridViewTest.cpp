@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -283,4 +284,156 @@ TEST_F(GridViewTest, TooltipOfTheGridShowsOverItsCells)
     QHelpEvent ayuda(QEvent::ToolTip, punto, vista.viewport()->mapToGlobal(punto));
     QApplication::sendEvent(vista.viewport(), &ayuda);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Material Superficie Aislamiento: Aluminio"));
+}
+
+namespace {
+// The table that shows what is on screen at a point of the view: the view's
+// own or a band of fixed cells laid over it.
+QTableView *TablaEn(GridView &vista, QPoint punto)
+{
+    QWidget *w = vista.childAt(punto);
+    return w ? qobject_cast<QTableView *>(w->parentWidget()) : nullptr;
+}
+
+// The cell on screen at a point of the view.
+QModelIndex CeldaEn(GridView &vista, QPoint punto)
+{
+    QTableView *tabla = TablaEn(vista, punto);
+    return tabla ? tabla->indexAt(tabla->viewport()->mapFrom(&vista, punto)) : QModelIndex();
+}
+}
+
+TEST_F(GridViewTest, FixedRowsStayOnTopWhileTheDataScrolls)
+{
+    g->setRows(50);
+    g->setCols(3);
+    g->setFixedRows(1);
+    for (int r = 0; r < 50; ++r)
+        for (int c = 0; c < 3; ++c)
+            g->setTextMatrix(r, c, r == 0 ? QStringLiteral("Título %1").arg(c) : QStringLiteral("%1-%2").arg(r).arg(c));
+    Mostrar();
+    vista.refresh();
+    const QRect area = vista.viewport()->geometry();
+    const int alto = vista.rowHeight(0);
+    const QRect franja(area.topLeft(), QSize(area.width(), alto));
+    const QImage antes = vista.grab(franja).toImage();
+
+    QScrollBar *barra = vista.verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    barra->setValue(barra->maximum());
+    QCoreApplication::processEvents();
+    // The view itself shows the last rows.
+    ASSERT_GT(vista.rowAt(0), 1);
+    EXPECT_EQ(vista.rowAt(area.height() - 1), 49);
+
+    // The top of the viewport still shows the fixed row, drawn as before.
+    const QPoint arriba = area.topLeft() + QPoint(vista.columnViewportPosition(1) + 5, alto / 2);
+    QTableView *banda = TablaEn(vista, arriba);
+    ASSERT_NE(banda, nullptr);
+    EXPECT_NE(banda, &vista);
+    EXPECT_EQ(CeldaEn(vista, arriba).row(), 0);
+    EXPECT_EQ(CeldaEn(vista, arriba).data().toString(), QStringLiteral("Título 1"));
+    EXPECT_EQ(vista.grab(franja).toImage(), antes);
+    // Just below it the data goes on with the view's own cells.
+    const QPoint debajo = area.topLeft() + QPoint(5, alto + 2);
+    EXPECT_EQ(TablaEn(vista, debajo), &vista);
+    EXPECT_EQ(CeldaEn(vista, debajo).row(), vista.rowAt(alto + 2));
+    EXPECT_GT(CeldaEn(vista, debajo).row(), 1);
+
+    // Clicks, double clicks and moves over the band are reported with the
+    // fixed cell; the band selects nothing and never takes the focus.
+    g->setRow(45);
+    g->setCol(2);
+    vista.refresh();
+    QSignalSpy clics(&vista, &GridView::cellClicked);
+    QSignalSpy dobles(&vista, &GridView::cellDoubleClicked);
+    QSignalSpy movimientos(&vista, &GridView::mouseMovedOver);
+    const QPoint enBanda = banda->viewport()->mapFrom(&vista, arriba);
+    QTest::mouseMove(banda->viewport(), enBanda);
+    ASSERT_GE(movimientos.count(), 1);
+    EXPECT_EQ(movimientos.last(), (QList<QVariant>{0, 1}));
+    EXPECT_EQ(vista.MouseRow(), 0);
+    EXPECT_EQ(vista.MouseCol(), 1);
+    QTest::mouseClick(banda->viewport(), Qt::LeftButton, {}, enBanda);
+    ASSERT_EQ(clics.count(), 1);
+    EXPECT_EQ(clics.at(0), (QList<QVariant>{0, 1}));
+    QTest::mouseDClick(banda->viewport(), Qt::LeftButton, {}, enBanda);
+    ASSERT_EQ(dobles.count(), 1);
+    EXPECT_EQ(dobles.at(0), (QList<QVariant>{0, 1}));
+    EXPECT_EQ(g->Row(), 45);
+    EXPECT_EQ(g->Col(), 2);
+    EXPECT_EQ(banda->focusPolicy(), Qt::NoFocus);
+    EXPECT_NE(QApplication::focusWidget(), banda);
+
+    // The wheel over the band scrolls the data.
+    const int antesRueda = barra->value();
+    QWheelEvent rueda(QPointF(enBanda), QPointF(banda->viewport()->mapToGlobal(enBanda)), {}, QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(banda->viewport(), &rueda);
+    EXPECT_LT(barra->value(), antesRueda);
+
+    // A current cell near the top comes out from under the band.
+    g->setRow(1);
+    g->setCol(1);
+    vista.refresh();
+    const QRect fila1 = vista.visualRect(vista.model()->index(1, 1));
+    EXPECT_GE(fila1.top(), alto);
+    EXPECT_EQ(CeldaEn(vista, area.topLeft() + fila1.center()).row(), 1);
+
+    // Without fixed rows the view shows its own top row.
+    g->setFixedRows(0);
+    vista.refresh();
+    barra->setValue(barra->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TablaEn(vista, arriba), &vista);
+}
+
+TEST_F(GridViewTest, FixedColumnsStayAtTheLeftWhileTheDataScrollsSideways)
+{
+    g->setRows(50);
+    g->setCols(30);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    for (int r = 0; r < 50; ++r)
+        for (int c = 0; c < 30; ++c)
+            g->setTextMatrix(r, c, QStringLiteral("%1-%2").arg(r).arg(c));
+    Mostrar();
+    vista.refresh();
+    vista.horizontalScrollBar()->setValue(vista.horizontalScrollBar()->maximum());
+    vista.verticalScrollBar()->setValue(vista.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_GT(vista.columnAt(0), 1);
+    ASSERT_GT(vista.rowAt(0), 1);
+
+    const QPoint origen = vista.viewport()->geometry().topLeft();
+    const int ancho = vista.columnWidth(0);
+    const int alto = vista.rowHeight(0);
+    // Corner, band of rows, band of columns, and the data: each point shows
+    // the cell the view itself shows at that height or width, with the fixed
+    // row or column in place of the scrolled one.
+    struct Caso {
+        QPoint punto;
+        int fila;    // -1: the view's own row at that height
+        int columna; // -1: the view's own column at that width
+    };
+    const Caso casos[] = {
+        {{ancho / 2, alto / 2}, 0, 0},
+        {{ancho + 70, alto / 2}, 0, -1},
+        {{ancho / 2, alto + 100}, -1, 0},
+        {{ancho + 70, alto + 100}, -1, -1},
+    };
+    for (const Caso &caso : casos) {
+        const QModelIndex celda = CeldaEn(vista, origen + caso.punto);
+        const int fila = caso.fila >= 0 ? caso.fila : vista.rowAt(caso.punto.y());
+        const int columna = caso.columna >= 0 ? caso.columna : vista.columnAt(caso.punto.x());
+        EXPECT_EQ(celda.row(), fila) << caso.punto.x() << "," << caso.punto.y();
+        EXPECT_EQ(celda.column(), columna) << caso.punto.x() << "," << caso.punto.y();
+        EXPECT_EQ(celda.data().toString(), QStringLiteral("%1-%2").arg(fila).arg(columna));
+    }
+
+    // A current cell at the left comes out from under the band of columns.
+    g->setRow(30);
+    g->setCol(1);
+    vista.refresh();
+    EXPECT_GE(vista.visualRect(vista.model()->index(30, 1)).left(), ancho);
 }
