@@ -443,32 +443,23 @@ void GridView::scrollTo(const QModelIndex &index, ScrollHint hint)
         return;
     // A cell that is not fixed must not stay hidden under the bands: the
     // view scrolls back until the cell starts below and right of them.
+    // Scrolls one bar back until the cell's edge (read by `borde`) is past `limite`.
+    auto retroceder = [&](QScrollBar *barra, ScrollMode modo, int limite, auto borde) {
+        if (modo == ScrollPerPixel) {
+            const int falta = limite - borde(visualRect(index));
+            if (falta > 0)
+                barra->setValue(barra->value() - falta);
+        } else {
+            while (barra->value() > barra->minimum() && borde(visualRect(index)) < limite)
+                barra->setValue(barra->value() - 1);
+        }
+    };
     const int filasFijas = FilasFijasVista();
-    if (filasFijas > 0 && index.row() >= filasFijas) {
-        const int alto = AltoFijo();
-        QScrollBar *barra = verticalScrollBar();
-        if (verticalScrollMode() == ScrollPerPixel) {
-            const int falta = alto - visualRect(index).top();
-            if (falta > 0)
-                barra->setValue(barra->value() - falta);
-        } else {
-            while (barra->value() > barra->minimum() && visualRect(index).top() < alto)
-                barra->setValue(barra->value() - 1);
-        }
-    }
+    if (filasFijas > 0 && index.row() >= filasFijas)
+        retroceder(verticalScrollBar(), verticalScrollMode(), AltoFijo(), [](const QRect &r) { return r.top(); });
     const int columnasFijas = ColumnasFijasVista();
-    if (columnasFijas > 0 && index.column() >= columnasFijas) {
-        const int ancho = AnchoFijo();
-        QScrollBar *barra = horizontalScrollBar();
-        if (horizontalScrollMode() == ScrollPerPixel) {
-            const int falta = ancho - visualRect(index).left();
-            if (falta > 0)
-                barra->setValue(barra->value() - falta);
-        } else {
-            while (barra->value() > barra->minimum() && visualRect(index).left() < ancho)
-                barra->setValue(barra->value() - 1);
-        }
-    }
+    if (columnasFijas > 0 && index.column() >= columnasFijas)
+        retroceder(horizontalScrollBar(), horizontalScrollMode(), AnchoFijo(), [](const QRect &r) { return r.left(); });
 }
 
 // The selection on screen as the grid names it: Row and Col are the corner

@@ -1,11 +1,14 @@
 #include "platform/DatosEmpresa.h"
 #include "units/VentanasUnidades.h"
 
+#include "platform/Formulario.h"
+
 #include "platform/Twips.h"
 #include "shell/Estado.h"
 #include "units/ConvertidorUnidades.h"
 #include "units/ServiciosUnidades.h"
 
+#include <QGroupBox>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -232,4 +235,17 @@ void MostrarModalHastaOcultar(QWidget *dialogo)
         bucle.exec();
     if (vivo)
         vivo->removeEventFilter(&vigia);
+}
+
+QGroupBox *PrepararDialogoTermino(Formulario *dialogo, const QString &nombre, const QString &caption)
+{
+    dialogo->setObjectName(nombre);
+    dialogo->setCaption(caption);
+    dialogo->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint);
+    dialogo->setFixedSize(TwipsAPixeles(4350), TwipsAPixeles(3120));
+    auto *frame = new QGroupBox(dialogo);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(RectTwips(60, 30, 4230, 2430));
+    return frame;
 }

@@ -10,6 +10,8 @@
 #include <functional>
 
 class QComboBox;
+class Formulario;
+class QGroupBox;
 class QKeyEvent;
 class QObject;
 class QLineEdit;
@@ -29,6 +31,9 @@ QWidget *CrearInfoComercial(QWidget *padre, int anchoTwips, int altoTwips);
 // The buttons "&Aceptar" (the default one) and "&Cancelar" at the foot of a
 // term dialog.
 void CrearAceptarCancelar(QWidget *dialogo, QPushButton *&aceptar, QPushButton *&cancelar);
+// The frame of the two term dialogs: names and captions the dialog, gives it
+// its fixed size and returns the group box (`Frame1`) its rows go in.
+QGroupBox *PrepararDialogoTermino(Formulario *dialogo, const QString &nombre, const QString &caption);
 
 // Runs `alElegir` (with `contexto` alive) each time an entry of `lista` is
 // selected; emptying the list selects none and runs nothing.

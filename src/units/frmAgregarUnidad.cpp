@@ -39,15 +39,7 @@ Control *Fila(QWidget *marco, const char *etiqueta, const QString &texto, Contro
 
 frmAgregarUnidad::frmAgregarUnidad(QWidget *parent) : FormularioUnidades(parent)
 {
-    setObjectName(QStringLiteral("frmAgregarUnidad"));
-    setCaption(QStringLiteral("Agregar Unidad"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsAPixeles(4350), TwipsAPixeles(3120));
-
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(RectTwips(60, 30, 4230, 2430));
+    QGroupBox *frame = PrepararDialogoTermino(this, QStringLiteral("frmAgregarUnidad"), QStringLiteral("Agregar Unidad"));
     cboTipoUnidad_ = Fila(frame, "Label1", QStringLiteral("&Tipo de Unidad:"), new QComboBox(frame), "cboTipoUnidad",
                           QStringLiteral("Tipo de Unidad"), 210);
     cboUnidadOrigen_ = Fila(frame, "Label2", QStringLiteral("Unidad &Origen:"), new QComboBox(frame), "cboUnidadOrigen",

@@ -11,15 +11,7 @@
 
 frmEliminarUnidad::frmEliminarUnidad(QWidget *parent) : FormularioUnidades(parent)
 {
-    setObjectName(QStringLiteral("frmEliminarUnidad"));
-    setCaption(QStringLiteral("Eliminar Unidad"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsAPixeles(4350), TwipsAPixeles(3120));
-
-    auto *frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(RectTwips(60, 30, 4230, 2430));
+    QGroupBox *frame = PrepararDialogoTermino(this, QStringLiteral("frmEliminarUnidad"), QStringLiteral("Eliminar Unidad"));
     auto *l1 = new QLabel(QStringLiteral("Seleccione la Unidad a Eliminar:"), frame);
     l1->setObjectName(QStringLiteral("Label1"));
     l1->setGeometry(RectTwips(240, 720, 3750, 330));
