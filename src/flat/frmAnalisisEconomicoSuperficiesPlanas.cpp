@@ -2,6 +2,7 @@
 
 #include "flat/InfoComercial.h"
 
+#include "platform/CajaTexto.h"
 #include "platform/Mensajes.h"
 #include "platform/Twips.h"
 #include "shell/Ayudantes.h"
@@ -21,7 +22,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
-#include <QValidator>
 
 using namespace CalculoEconomicoPlano;
 
@@ -42,24 +42,24 @@ QFont FuenteCajas()
     return f;
 }
 
-// The maximum length of a box as the user types or pastes. Text the program
-// writes (an area converted to another unit) is kept whole: cutting it to
-// the maximum would change the number silently.
-class LimiteLongitud : public QValidator {
-public:
-    LimiteLongitud(QLineEdit *caja, int maximo) : QValidator(caja), maximo_(maximo)
-    {
-        connect(caja, &QLineEdit::textChanged, this, [this](const QString &t) { anterior_ = t.size(); });
+// The typing rules of a value box and of the hours box as rules of the
+// boxes themselves, so they hold for pasted and dropped text too.
+std::optional<CajaTexto::Estado> Teclear(AccionTecla accion, const CajaTexto::Estado &antes, QChar c)
+{
+    switch (accion) {
+    case AccionTecla::Pasar: return CajaTexto::Teclear(antes, QString(c));
+    case AccionTecla::Punto: return CajaTexto::Teclear(antes, QStringLiteral("."));
+    case AccionTecla::CeroYPunto: return CajaTexto::Teclear(antes, QStringLiteral("0."));
+    default: return std::nullopt;
     }
-    State validate(QString &texto, int &) const override
-    {
-        return texto.size() <= maximo_ || texto.size() <= anterior_ ? Acceptable : Invalid;
-    }
+}
 
-private:
-    int maximo_;
-    qsizetype anterior_ = 0;
-};
+CajaTexto::Regla ReglaValor(int indice)
+{
+    return [indice](const CajaTexto::Estado &antes, QChar c) {
+        return Teclear(CalculoEconomicoPlano::TeclaValor(indice, antes.Texto, c.unicode()), antes, c);
+    };
+}
 
 // The code a key pressed in a box stands for, as the typing rules of the
 // boxes read it (TeclaRetroceso, TeclaEnter or the character typed); 0 for a
@@ -162,8 +162,10 @@ void frmAnalisisEconomicoSuperficiesPlanas::CrearControles()
         t->setObjectName(QStringLiteral("txtValor_%1").arg(i));
         t->setFont(cajas);
         t->setToolTip(TooltipValor(i));
-        if (maximo > 0)
-            t->setValidator(new LimiteLongitud(t, maximo));
+        if (maximo > 0) {
+            CajaTexto::AplicarReglas(t, maximo, ReglaValor(i));
+            CajaTexto::SeleccionarAlEntrar(t);
+        }
         Colocar(t, izquierda, Fila(fila), ancho, kAltoControl);
         t->installEventFilter(this);
         txtValor_[i] = t;
@@ -199,6 +201,10 @@ void frmAnalisisEconomicoSuperficiesPlanas::CrearControles()
     Colocar(cboHorasTrabajadas_, kIzquierdaCaja, Fila(3), kAnchoCaja, kAltoControl);
     cboHorasTrabajadas_->installEventFilter(this);
     cboHorasTrabajadas_->lineEdit()->installEventFilter(this);
+    CajaTexto::AplicarReglas(cboHorasTrabajadas_->lineEdit(), 0, [](const CajaTexto::Estado &antes, QChar c) {
+        return Teclear(CalculoEconomicoPlano::TeclaHoras(antes.Texto, c.unicode()), antes, c);
+    });
+    CajaTexto::SeleccionarAlEntrar(cboHorasTrabajadas_);
 
     etiqueta(5, entrada, QStringLiteral("Combustible &utilizado:"), 4);
     cboCombustibleUtilizado_ = new QComboBox(entrada);

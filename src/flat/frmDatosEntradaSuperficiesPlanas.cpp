@@ -2,6 +2,7 @@
 
 #include "flat/InfoComercial.h"
 #include "flat/frmResultadosSuperficiesPlanas.h"
+#include "platform/CajaTexto.h"
 #include "platform/ConexionSql.h"
 #include "platform/Twips.h"
 #include "runtime/ErrorEjecucion.h"
@@ -151,6 +152,15 @@ void frmDatosEntradaSuperficiesPlanas::CrearControles()
         t->setObjectName(QStringLiteral("txtValor%1").arg(i));
         t->setFont(courier);
         t->setToolTip(Tooltip(i));
+        // The key filter holds for pasted and dropped text too, with the box's
+        // maximum length; read-only boxes take only what the program writes.
+        CajaTexto::AplicarReglas(t, LargoMaximo(i), [this, i](const CajaTexto::Estado &antes, QChar c) {
+            const QString unidad = i <= NumeroListas ? cboUnidad_[i]->currentText() : QString();
+            const Tecla r = FiltrarTecla(i, antes.Texto, antes.Inicio, antes.Largo, unidad, c);
+            return r.accion == Tecla::Reemplazar ? std::optional<CajaTexto::Estado>({r.Texto, r.Cursor, 0})
+                                                 : std::nullopt;
+        });
+        CajaTexto::SeleccionarAlEntrar(t);
         t->installEventFilter(this);
         txtValor_[i] = t;
         connect(t, &QLineEdit::textChanged, this, [this, i] { txtValor_Change(i); });
@@ -468,13 +478,7 @@ void frmDatosEntradaSuperficiesPlanas::txtValor_Change(int indice)
 
 void frmDatosEntradaSuperficiesPlanas::txtValor_GotFocus(int indice)
 {
-    QLineEdit *t = txtValor_[indice];
-    t->selectAll();
-    // A click places the caret after the focus arrives: select again then.
-    QTimer::singleShot(0, t, [t] {
-        if (t->hasFocus())
-            t->selectAll();
-    });
+    // The box selects its whole text itself (CajaTexto::SeleccionarAlEntrar).
     MostrarEstado(modTesmora::TextoAyudaCampo(NombreVentana, static_cast<std::int16_t>(indice), QString()));
     const std::int32_t estado = fileState_;
     txtValor_Change(indice);
@@ -490,11 +494,14 @@ bool frmDatosEntradaSuperficiesPlanas::txtValor_KeyPress(int indice, QKeyEvent *
     case Qt::Key_Backspace: c = u'\b'; break;
     default: {
         const QString texto = tecla->text();
-        if (texto.isEmpty() || texto.at(0) < u' ' || texto.at(0) == QChar(0x7f)) {
-            // No character: moving the caret and Delete work; the edits by
-            // shortcut that would slip past the filter do not.
-            return tecla->matches(QKeySequence::Paste) || tecla->matches(QKeySequence::Cut) ||
-                   tecla->matches(QKeySequence::Undo) || tecla->matches(QKeySequence::Redo);
+        // Control combinations are commands (copy, paste ...), not typing;
+        // with Alt as well they are characters typed with AltGr.
+        const bool orden = (tecla->modifiers() & Qt::ControlModifier) && !(tecla->modifiers() & Qt::AltModifier);
+        if (orden || texto.isEmpty() || texto.at(0) < u' ' || texto.at(0) == QChar(0x7f)) {
+            // No character: moving the caret, Delete, cutting and pasting
+            // work (the box judges a paste by the same rules); undoing, which
+            // could bring back a text typed under another unit, does not.
+            return tecla->matches(QKeySequence::Undo) || tecla->matches(QKeySequence::Redo);
         }
         c = texto.at(0);
     }

@@ -1,5 +1,8 @@
 #include "common/Teclado.h"
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QWidget>
 
@@ -15,6 +18,19 @@ void Escribir(QWidget *widget, const QString &texto)
             QTest::sendKeyEvent(QTest::KeyAction::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
+}
+
+void Soltar(QWidget *widget, const QString &texto)
+{
+    QMimeData datos;
+    datos.setText(texto);
+    const QPoint punto(widget->width() - 2, widget->height() / 2);
+    QDragEnterEvent entra(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &entra);
+    QDragMoveEvent mueve(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &mueve);
+    QDropEvent suelta(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &suelta);
 }
 
 }  // namespace prueba

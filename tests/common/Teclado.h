@@ -7,4 +7,7 @@ class QWidget;
 
 namespace prueba {
 void Escribir(QWidget *widget, const QString &texto);
+// Drags a text onto the widget and drops it near its right edge, as a drop
+// from another program does (enter, move, drop).
+void Soltar(QWidget *widget, const QString &texto);
 }

@@ -21,6 +21,7 @@
 #include "../common/Teclado.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -283,6 +284,86 @@ TEST_F(VentanaEconomica, KeyFiltersOfTheBoxes)
     w->cboCombustibleUtilizado()->setCurrentIndex(7);
     prueba::Escribir(Foco(), U("Leña-2 ,x"));
     EXPECT_EQ(Texto(6), U("Leña-2 .x"));
+}
+
+TEST_F(VentanaEconomica, PastedAndDroppedTextFollowsTheKeyRulesAndLimits)
+{
+    // The context menu's "Paste" (QLineEdit::paste), Ctrl+V and a drop are
+    // judged as the same characters typed: a text the keys could not give is
+    // refused whole, a comma is typed as a point, the limits hold.
+    auto pegar = [](QLineEdit *caja, const char *texto) {
+        QApplication::clipboard()->setText(U(texto));
+        caja->paste();
+    };
+    QLineEdit *area = w->txtValor(1);
+    area->setFocus();
+    pegar(area, "12a");
+    EXPECT_EQ(Texto(1), U(""));
+    pegar(area, "-5");
+    EXPECT_EQ(Texto(1), U(""));
+    pegar(area, "2,5");
+    EXPECT_EQ(Texto(1), U("2.5"));
+    pegar(area, ".5");
+    EXPECT_EQ(Texto(1), U("2.5")) << "a second point";
+    area->selectAll();
+    QApplication::clipboard()->setText(U("abc"));
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Texto(1), U("2.5"));
+    area->selectAll();
+    pegar(area, "12345678901");
+    EXPECT_EQ(Texto(1), U("2.5")) << "11 characters in an area box";
+    area->selectAll();
+    pegar(area, "1234567890");
+    EXPECT_EQ(Texto(1), U("1234567890"));
+
+    // A drop onto the price box.
+    QLineEdit *precio = w->txtValor(7);
+    prueba::Soltar(precio, U("1e5"));
+    EXPECT_EQ(Texto(7), U(""));
+    prueba::Soltar(precio, U("0,25"));
+    EXPECT_EQ(Texto(7), U("0.25"));
+
+    // The hours take digits only, pasted or typed.
+    QLineEdit *horas = w->cboHorasTrabajadas()->lineEdit();
+    horas->selectAll();
+    pegar(horas, "87.6");
+    EXPECT_EQ(w->cboHorasTrabajadas()->currentText(), U("3480"));
+    horas->selectAll();
+    pegar(horas, "8760");
+    EXPECT_EQ(w->cboHorasTrabajadas()->currentText(), U("8760"));
+
+    // The fuel name takes any text up to 20 characters.
+    w->cboCombustibleUtilizado()->setCurrentIndex(7);
+    pegar(w->txtValor(6), "Cascarilla de arroz");
+    EXPECT_EQ(Texto(6), U("Cascarilla de arroz"));
+    pegar(w->txtValor(6), "xx");
+    EXPECT_EQ(Texto(6), U("Cascarilla de arroz"));
+}
+
+TEST_F(VentanaEconomica, AClickIntoABoxSelectsItsWholeText)
+{
+    // Typing after the click replaces the text, as after entering with Tab.
+    auto clic = [](QWidget *control) {
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(control->width() - 4, control->height() / 2));
+        QCoreApplication::processEvents();
+    };
+    w->cboCombustibleUtilizado()->setFocus();
+    clic(w->txtValor(0));
+    ASSERT_TRUE(w->txtValor(0)->hasFocus());
+    EXPECT_EQ(w->txtValor(0)->selectedText(), U("100"));
+    QTest::keyClicks(w->txtValor(0), U("80"));
+    EXPECT_EQ(Texto(0), U("80"));
+
+    w->txtValor(7)->setText(U("0.5"));
+    clic(w->txtValor(7));
+    QTest::keyClicks(w->txtValor(7), U("2"));
+    EXPECT_EQ(Texto(7), U("2"));
+
+    w->txtValor(7)->setFocus();
+    clic(w->cboHorasTrabajadas()->lineEdit());
+    ASSERT_TRUE(w->cboHorasTrabajadas()->hasFocus());
+    QTest::keyClicks(w->cboHorasTrabajadas()->lineEdit(), U("8760"));
+    EXPECT_EQ(w->cboHorasTrabajadas()->currentText(), U("8760"));
 }
 
 TEST_F(VentanaEconomica, EnterMovesOnOnlyWhenTheFieldIsFilled)

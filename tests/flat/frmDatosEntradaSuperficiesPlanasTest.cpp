@@ -14,6 +14,7 @@
 #include "units/classUnidades.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +172,78 @@ TEST_F(VentanaDatosPlana, TypingFollowsTheKeyFilters)
     v->cboUnidad(2)->setCurrentIndex(3);
     Teclear(v, 2, QStringLiteral("-3"));
     EXPECT_EQ(v->txtValor(2)->text(), QStringLiteral("3"));
+}
+
+TEST_F(VentanaDatosPlana, PastedAndDroppedTextFollowsTheKeyFilterAndTheLimits)
+{
+    frmDatosEntradaSuperficiesPlanas *v = Nueva();
+    ASSERT_TRUE(v);
+    // The context menu's "Paste" and Ctrl+V over the selected text.
+    auto pegar = [v](int i, const QString &texto) {
+        v->txtValor(i)->setFocus();
+        v->txtValor(i)->selectAll();
+        QApplication::clipboard()->setText(texto);
+        v->txtValor(i)->paste();
+    };
+    struct Caso {
+        int caja;
+        const char *pegado;
+        const char *queda;
+    } casos[] = {
+        {1, "12345678901", ""},   // 11 characters
+        {1, "-1234567.5", "-1234567.5"},
+        {1, "1,5", "1.5"},
+        {1, "98.6 F", ""},
+        {4, "-5", ""},            // no minus for the speed
+        {4, ".5", "0.5"},
+        {5, "123456", ""},        // 6 characters in a code box
+        {5, "12.5", ""},
+        {5, "12345", "12345"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pegado);
+        v->txtValor(c.caja)->clear();
+        pegar(c.caja, QString::fromUtf8(c.pegado));
+        EXPECT_EQ(v->txtValor(c.caja)->text(), QString::fromUtf8(c.queda));
+    }
+    // No minus in kelvin.
+    v->cboUnidad(2)->setCurrentIndex(3);
+    v->txtValor(2)->clear();
+    pegar(2, QStringLiteral("-3"));
+    EXPECT_EQ(v->txtValor(2)->text(), QString());
+
+    v->txtValor(3)->setFocus();
+    v->txtValor(3)->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("77"));
+    QTest::keyClick(v->txtValor(3), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(v->txtValor(3)->text(), QStringLiteral("77"));
+    QApplication::clipboard()->setText(QStringLiteral("7x"));
+    QTest::keyClick(v->txtValor(3), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(v->txtValor(3)->text(), QStringLiteral("77"));
+
+    // A drop.
+    QLineEdit *codigo = v->txtValor(7);
+    prueba::Soltar(codigo, QStringLiteral("1234567"));
+    EXPECT_EQ(codigo->text(), QString());
+    prueba::Soltar(codigo, QStringLiteral("12"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("12"));
+
+    // What the program writes stays whole (a number read from a file).
+    v->setTextoValor(1, QStringLiteral("123456789012.5"));
+    EXPECT_EQ(v->txtValor(1)->text(), QStringLiteral("123456789012.5"));
+}
+
+TEST_F(VentanaDatosPlana, AClickIntoABoxSelectsItsWholeText)
+{
+    frmDatosEntradaSuperficiesPlanas *v = Nueva();
+    ASSERT_TRUE(v);
+    Teclear(v, 1, QStringLiteral("212"));
+    v->cboUnidad(1)->setFocus();
+    QLineEdit *t = v->txtValor(1);
+    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, QPoint(t->width() - 4, t->height() / 2));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t->hasFocus());
+    EXPECT_EQ(t->selectedText(), QStringLiteral("212"));
 }
 
 TEST_F(VentanaDatosPlana, EnterMovesOnFromNumbersAndListsOnly)
