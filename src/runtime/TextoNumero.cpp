@@ -1,5 +1,6 @@
 #include "runtime/TextoNumero.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -139,11 +140,13 @@ QString TextoGeneral(double valor)
 {
     if (valor == 0.0)
         return QStringLiteral("0");
+    // As printf's "%.15G" writes it in the C locale ("1E-05", "1.5E+15"),
+    // whatever locale the program runs under: the point is always ".".
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", valor);
-    std::string s(buf);
-    // Exponent without the superfluous third digit: "1E-05", "1.5E+15".
-    return QString::fromStdString(s);
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, 15);
+    QString s = QString::fromLatin1(buf, r.ptr - buf);
+    s.replace(u'e', u'E');
+    return s;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // Time per call of the calculation entries.
 #include "flat/CalculoPlanaCaliente.h"
+#include "pipes/CalculoTuberiaCaliente.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,55 @@ void BM_PlanaCalienteGrafica(benchmark::State &state)
         benchmark::DoNotOptimize(CalcularPlanaCaliente(d));
 }
 BENCHMARK(BM_PlanaCalienteGrafica);
+
+// A hot pipe calculation, the table row given (the lookup is timed apart).
+DatosTuberiaCaliente CasoTuberiaCaliente(std::int32_t tipo, bool graficar)
+{
+    DatosTuberiaCaliente d;
+    d.TI = 600;
+    d.TS = 140;
+    d.TA = 70;
+    d.V = 5;
+    d.D = 4;
+    d.EM = 0.3;
+    d.IdSA = 9;
+    d.TipoAnalisis = tipo;
+    d.Graficar = graficar;
+    d.TipoG = graficar ? 2 : 0;
+    return d;
+}
+
+TablaTubos::FilaTubo FilaCuatroPulgadas()
+{
+    TablaTubos::FilaTubo f;
+    f.Nominal = 4;
+    f.Real = 4.5;
+    f.Interior = 4.5;
+    const double secciones[] = {6.5, 7.5, 8.5, 9.5, 10.5, 11.5, 12.5};
+    for (int i = 0; i < TablaTubos::NumeroSecciones; ++i)
+        f.Secciones[static_cast<std::size_t>(i)] = secciones[i];
+    return f;
+}
+
+void BM_TuberiaCaliente(benchmark::State &state)
+{
+    const DatosTuberiaCaliente d = CasoTuberiaCaliente(static_cast<std::int32_t>(state.range(0)), false);
+    const TablaTubos::FilaTubo fila = FilaCuatroPulgadas();
+    const TablaTubos::FuenteTubos fuente = [&fila](double) { return fila; };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcularTuberiaCaliente(d, fuente));
+}
+BENCHMARK(BM_TuberiaCaliente)->Arg(9)->Arg(12);
+
+void BM_TuberiaCalienteGrafica(benchmark::State &state)
+{
+    const DatosTuberiaCaliente d = CasoTuberiaCaliente(9, true);
+    const TablaTubos::FilaTubo fila = FilaCuatroPulgadas();
+    const TablaTubos::FuenteTubos fuente = [&fila](double) { return fila; };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcularTuberiaCaliente(d, fuente));
+}
+BENCHMARK(BM_TuberiaCalienteGrafica);
 
 }  // namespace
 

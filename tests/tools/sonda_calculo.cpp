@@ -7,14 +7,26 @@
 //       emissivities and the product type; prints the 102 values of the flat
 //       result record.
 //
+//   sonda_calculo tuberia-caliente TI TS TA V D EM TIPO [BD]
+//       hot pipe: temperatures in °F, air speed in mi/h, the nominal
+//       diameter in plg, the emissivity, the product type (8 to 12) and the
+//       materials database (by default BD/Tesmora.db beside this program);
+//       prints the 68 values of the pipe result record, then DM, QDRL1,
+//       QDCL1, QDRL2, QDCL2, QDRDL1, QDCDL1, QDRDL2 and QDCDL2.
+//
 // Exit status: 0 with the record on standard output; 1 when the calculation
 // fails (its message on standard error); 2 for a bad command line.
 #include "flat/CalculoPlanaCaliente.h"
+#include "pipes/CalculoTuberiaCaliente.h"
 #include "runtime/ErrorEjecucion.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <clocale>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -58,17 +70,47 @@ int PlanaCaliente(const std::vector<const char *> &a)
     return 0;
 }
 
+int TuberiaCaliente(const std::vector<const char *> &a)
+{
+    DatosTuberiaCaliente d;
+    d.TI = Numero(a[0]);
+    d.TS = Numero(a[1]);
+    d.TA = Numero(a[2]);
+    d.V = Numero(a[3]);
+    d.D = Numero(a[4]);
+    d.EM = Numero(a[5]);
+    d.TipoAnalisis = static_cast<std::int32_t>(Numero(a[6]));
+    // The database driver needs an application object; the numbers are then
+    // still printed with a point.
+    int argc = 1;
+    char nombre[] = "sonda_calculo";
+    char *argv[] = {nombre, nullptr};
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QString base = a.size() > 7 ? QString::fromLocal8Bit(a[7])
+                                      : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("BD/Tesmora.db"));
+    const ResultadoTuberiaCaliente r = CalcularTuberiaCaliente(d, TablaTubos::FuenteArchivo(base));
+    const auto valores = r.Registro.Valores();
+    ImprimirValores(valores.data(), valores.size());
+    const PerdidasDesnudas &p = r.Publicados;
+    const double publicados[] = {p.DM, p.QDRL1, p.QDCL1, p.QDRL2, p.QDCL2, p.QDRDL1, p.QDCDL1, p.QDRDL2, p.QDCDL2};
+    ImprimirValores(publicados, std::size(publicados));
+    return 0;
+}
+
 struct Subcomando {
     const char *nombre;
     const char *argumentos;
-    std::size_t cuantos;
+    std::size_t cuantos;     // arguments required
+    std::size_t opcionales;  // arguments that may follow them
     std::function<int(const std::vector<const char *> &)> ejecutar;
 };
 
 const std::vector<Subcomando> &Subcomandos()
 {
     static const std::vector<Subcomando> lista = {
-        {"plana-caliente", "TI TS TA V EM EM1 TIPO", 7, PlanaCaliente},
+        {"plana-caliente", "TI TS TA V EM EM1 TIPO", 7, 0, PlanaCaliente},
+        {"tuberia-caliente", "TI TS TA V D EM TIPO [BD]", 7, 1, TuberiaCaliente},
     };
     return lista;
 }
@@ -91,7 +133,7 @@ int main(int argc, char **argv)
         if (std::strcmp(argv[1], s.nombre) != 0)
             continue;
         const std::vector<const char *> args(argv + 2, argv + argc);
-        if (args.size() != s.cuantos)
+        if (args.size() < s.cuantos || args.size() > s.cuantos + s.opcionales)
             return Uso();
         try {
             return s.ejecutar(args);

@@ -1,0 +1,46 @@
+#pragma once
+// A copy of the built materials database for each test, with a plain SQLite
+// connection of the test's own to reshape the pipe table independently of
+// the code under test.
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString &texto, std::ostream *os) { *os << '"' << texto.toStdString() << '"'; }
+
+namespace prueba {
+
+class BaseTubosPrueba : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta_.isValid());
+        archivo_ = carpeta_.filePath(QStringLiteral("Tesmora.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TESMORA_BIN_DIR "/BD/Tesmora.db"), archivo_))
+            << "build the target tesmora_database first";
+        QFile::setPermissions(archivo_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // Runs statements on the copy; a failure fails the test.
+    void Sql(const QString &sql)
+    {
+        sqlite3 *h = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(archivo_).constData(), &h, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        char *error = nullptr;
+        const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &error);
+        EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "?") << " en " << sql.toStdString();
+        sqlite3_free(error);
+        sqlite3_close(h);
+    }
+
+    QTemporaryDir carpeta_;
+    QString archivo_;
+};
+
+}  // namespace prueba
