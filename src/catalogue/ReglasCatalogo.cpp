@@ -1,5 +1,6 @@
 #include "catalogue/ReglasCatalogo.h"
 
+#include "platform/CajaTexto.h"
 #include "platform/GridModel.h"
 #include "runtime/ErrorEjecucion.h"
 #include "runtime/TextoNumero.h"
@@ -33,13 +34,8 @@ ResultadoTecla Tecla(const ReglaCaja &regla, const QString &texto, int inicio, i
         return {R::Pasar, {}, 0};
     if (tecla == u'\r')
         return {rt::EsNumerico(texto) ? R::Tabular : R::Rechazar, {}, 0};
-    if (tecla == u'-' && regla.SoloNumeros && regla.ConSigno) {
-        // The text the key would leave: one sign, in front.
-        const int desde = std::clamp(inicio, 0, static_cast<int>(texto.size()));
-        const QString resultado = texto.left(desde) + u'-' + texto.mid(desde + std::max(largo, 0));
-        const bool valido = resultado.count(u'-') == 1 && resultado.startsWith(u'-');
-        return {valido ? R::Pasar : R::Rechazar, {}, 0};
-    }
+    if (tecla == u'-' && regla.SoloNumeros && regla.ConSigno)
+        return {CajaTexto::AdmiteSigno({texto, inicio, largo}) ? R::Pasar : R::Rechazar, {}, 0};
     return {regla.SoloNumeros ? R::Rechazar : R::Pasar, {}, 0};
 }
 

@@ -59,7 +59,7 @@ struct ResultadoTecla {
 //  - Backspace passes;
 //  - Enter moves on (Tab) when the box holds a number, and is never typed;
 //  - a minus sign passes in a box with ConSigno when it ends up as the only
-//    one and the first character;
+//    one and the first character (CajaTexto::AdmiteSigno);
 //  - any other key is refused in a number box and passes in a text box.
 ResultadoTecla Tecla(const ReglaCaja &regla, const QString &texto, int inicio, int largo, QChar tecla);
 

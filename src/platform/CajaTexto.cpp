@@ -23,6 +23,14 @@ Estado Teclear(const Estado &antes, const QString &texto)
     return despues;
 }
 
+Estado QuitarSeleccion(const Estado &antes) { return Teclear(antes, QString()); }
+
+bool AdmiteSigno(const Estado &antes)
+{
+    const Estado e = QuitarSeleccion(antes);
+    return e.Inicio == 0 && !e.Texto.contains(u'-');
+}
+
 namespace {
 
 // The edit that turned `antes` into `despues` with the caret at `cursor`:

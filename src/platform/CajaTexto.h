@@ -30,6 +30,13 @@ using Regla = std::function<std::optional<Estado>(const Estado &antes, QChar c)>
 // stands after it. This is the text a key is judged on.
 Estado Teclear(const Estado &antes, const QString &texto);
 
+// A key typed over a selection replaces it, so it is judged on the text it
+// would leave: the selection taken out and the caret where it began. (A
+// minus typed over a selected "-5" is a new sign, not a second one.)
+Estado QuitarSeleccion(const Estado &antes);
+// A minus sign typed: right when the text after it holds one sign, in front.
+bool AdmiteSigno(const Estado &antes);
+
 // Puts the rule and the maximum length (0: none) on the box itself, so they
 // hold for every edit the user makes. An edit the rule refuses, or that makes
 // the text longer than the maximum, is undone whole. Text the program writes

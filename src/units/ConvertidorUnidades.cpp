@@ -1,5 +1,7 @@
 #include "units/ConvertidorUnidades.h"
 
+#include "platform/CajaTexto.h"
+
 #include "runtime/Aritmetica.h"
 #include "runtime/ErrorEjecucion.h"
 #include "runtime/TextoNumero.h"
@@ -59,7 +61,7 @@ ConversionTexto ConvertirValorTexto(const QString &valor, const QString &origen,
     return r;
 }
 
-TeclaNumerica FiltrarTeclaNumerica(const QString &texto, int cursor, QChar tecla)
+TeclaNumerica FiltrarTeclaNumerica(const QString &texto, int inicio, int largo, QChar tecla)
 {
     TeclaNumerica r;
     const char16_t c = tecla.unicode();
@@ -67,7 +69,8 @@ TeclaNumerica FiltrarTeclaNumerica(const QString &texto, int cursor, QChar tecla
         r.Resultado = TeclaNumerica::Aceptar;
         r.Caracter = tecla;
     } else if (c == u'-') {
-        if (!texto.contains(u'-') && cursor == 0) {
+        // Typed over a selection, the sign replaces it: judged on the text it leaves.
+        if (CajaTexto::AdmiteSigno({texto, inicio, largo})) {
             r.Resultado = TeclaNumerica::Aceptar;
             r.Caracter = tecla;
         }

@@ -57,13 +57,15 @@ struct TeclaNumerica {
     int CursorTrasCero = 0;      // ... and the caret is put at this position
 };
 
-// Digits go in anywhere; a "-" only as the first character and only once; a
-// "." or "," becomes "." and goes in only when the text holds no "." yet (a
-// "0" is put before it in an empty box or after a lone "-"); Backspace goes
-// in; Enter is kept out, but moves the focus on when the text is a number;
-// every other character is kept out. The whole text is looked at, never the
-// selection.
-TeclaNumerica FiltrarTeclaNumerica(const QString &texto, int cursor, QChar tecla);
+// The box holds `texto` with the selection [inicio, inicio + largo) (the
+// caret at `inicio` when nothing is selected); a character typed replaces the
+// selection. Digits go in anywhere; a "-" only when the text it leaves holds
+// one sign, in front (CajaTexto::AdmiteSigno: typed over a selected "-5" it is
+// a new sign); a "." or "," becomes "." and goes in only when the text holds
+// no "." yet (a "0" is put before it in an empty box or after a lone "-");
+// Backspace goes in; Enter is kept out, but moves the focus on when the text
+// is a number; every other character is kept out.
+TeclaNumerica FiltrarTeclaNumerica(const QString &texto, int inicio, int largo, QChar tecla);
 
 // The exponent typed for a term of a compound unit: the number value of the
 // text ("." as decimal separator), kept in single precision. 0, which a term

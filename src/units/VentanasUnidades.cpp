@@ -200,7 +200,10 @@ EfectoTeclaNumerica FiltrarCajaNumerica(QLineEdit *caja, const QKeyEvent *e)
     else
         return EfectoTeclaNumerica::Pasar;
 
-    const TeclaNumerica d = FiltrarTeclaNumerica(caja->text(), caja->cursorPosition(), c);
+    // The caret of a selection is where it begins (Qt keeps it at the end).
+    const int inicio = caja->hasSelectedText() ? caja->selectionStart() : caja->cursorPosition();
+    const int largo = caja->hasSelectedText() ? static_cast<int>(caja->selectedText().size()) : 0;
+    const TeclaNumerica d = FiltrarTeclaNumerica(caja->text(), inicio, largo, c);
     switch (d.Resultado) {
     case TeclaNumerica::Descartar:
         return EfectoTeclaNumerica::Consumida;
@@ -213,8 +216,7 @@ EfectoTeclaNumerica FiltrarCajaNumerica(QLineEdit *caja, const QKeyEvent *e)
         return EfectoTeclaNumerica::Pasar;
     if (d.InsertarCero) {
         const QString t = caja->text();
-        const int cursor = caja->cursorPosition();
-        caja->setText(t.left(cursor) + u'0' + t.mid(cursor));
+        caja->setText(t.left(inicio) + u'0' + t.mid(inicio));
         caja->setCursorPosition(d.CursorTrasCero);
     }
     caja->insert(QString(d.Caracter));

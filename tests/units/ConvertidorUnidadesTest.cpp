@@ -88,6 +88,7 @@ TEST(FiltrarTeclaNumerica, EachCharacterTyped)
         char16_t caracter;
         bool cero;
         int cursorTrasCero;
+        int largo = 0;  // the selection from the caret
     } casos[] = {
         {"", 0, u'7', T::Aceptar, u'7', false, 0},
         {"-3", 0, u'5', T::Aceptar, u'5', false, 0},   // a digit goes in anywhere, even before the minus
@@ -95,6 +96,14 @@ TEST(FiltrarTeclaNumerica, EachCharacterTyped)
         {"3", 0, u'-', T::Aceptar, u'-', false, 0},
         {"3", 1, u'-', T::Descartar, 0, false, 0},     // only at the start
         {"-3", 0, u'-', T::Descartar, 0, false, 0},    // only once
+        // Typed over a selection, the sign replaces it and is judged on the
+        // text it leaves.
+        {"-2", 0, u'-', T::Aceptar, u'-', false, 0, 2},
+        {"2", 0, u'-', T::Aceptar, u'-', false, 0, 1},
+        {"-25", 0, u'-', T::Aceptar, u'-', false, 0, 1},
+        {"-25", 1, u'-', T::Descartar, 0, false, 0, 2},
+        {"1-", 1, u'-', T::Descartar, 0, false, 0, 1},
+        {"3.5", 0, u'.', T::Descartar, 0, false, 0, 3}, // the point: the whole text
         {"", 0, u',', T::Aceptar, u'.', true, 1},      // "0."
         {"", 0, u'.', T::Aceptar, u'.', true, 1},
         {"-", 1, u',', T::Aceptar, u'.', true, 2},     // "-0."
@@ -114,7 +123,7 @@ TEST(FiltrarTeclaNumerica, EachCharacterTyped)
         {"3", 1, 22, T::Descartar, 0, false, 0},       // Ctrl+V
     };
     for (const auto &c : casos) {
-        const TeclaNumerica r = FiltrarTeclaNumerica(Q(c.texto), c.cursor, QChar(c.tecla));
+        const TeclaNumerica r = FiltrarTeclaNumerica(Q(c.texto), c.cursor, c.largo, QChar(c.tecla));
         const std::string caso = std::string(c.texto) + " @" + std::to_string(c.cursor) + " key " + std::to_string(c.tecla);
         EXPECT_EQ(r.Resultado, c.accion) << caso;
         if (c.accion == T::Aceptar)

@@ -188,6 +188,14 @@ TEST_F(Simple, ValueBoxTakesOnlyANumber)
         EXPECT_EQ(valor->text(), Q(c.texto)) << c.teclas;
         EXPECT_EQ(resultado->text(), Q(c.resultado)) << c.teclas;
     }
+    // Over the selected text (the box selects it on entry) a minus goes in.
+    for (const char *antes : {"3", "-3"}) {
+        valor->setText(antes);
+        valor->selectAll();
+        QTest::keyClicks(valor, "-2");
+        EXPECT_EQ(valor->text(), "-2") << antes;
+        EXPECT_EQ(resultado->text(), "-24.0") << antes;
+    }
     // A digit typed before an existing minus goes in, and the value is no number.
     Vaciar(valor);
     QTest::keyClicks(valor, "-3");
@@ -657,6 +665,24 @@ TEST_F(Agregar, AcceptReturnsTheTerm)
     EXPECT_EQ(d->UnidadDestino, "pie");
     EXPECT_EQ(d->Exponente, -2.0f);
     EXPECT_EQ(d->Ubicacion, "Denominador");
+}
+
+TEST_F(Agregar, AMinusTypedOverTheSelectedExponentGoesIn)
+{
+    // The exponent box selects its text on entry: "-2" typed over the "1"
+    // (or over a "-5") makes the exponent -2, never +2.
+    ASSERT_TRUE(Activar(d));
+    for (const char *antes : {"1", "-5"}) {
+        exponente->setText(antes);
+        tipo->setFocus();
+        QTest::keyClick(tipo, Qt::Key_Tab);
+        QTest::keyClick(origen, Qt::Key_Tab);
+        QTest::keyClick(destino, Qt::Key_Tab);
+        ASSERT_TRUE(exponente->hasFocus());
+        ASSERT_EQ(exponente->selectedText(), Q(antes));
+        QTest::keyClicks(exponente, "-2");
+        EXPECT_EQ(exponente->text(), "-2") << antes;
+    }
 }
 
 TEST_F(Agregar, PastedExponentBeyondASingleIsReported)
