@@ -548,6 +548,16 @@ bool mdiTesmora::eventFilter(QObject *obj, QEvent *event)
             }
         }
     }
+    // A menu shortcut comes before a text box's own use of the key (Ctrl+A
+    // opens a file even while a box, which would select its text, has the
+    // focus): the box is not asked, so the shortcut is not held back.
+    if (event->type() == QEvent::ShortcutOverride && obj->isWidgetType() &&
+        static_cast<QWidget *>(obj)->window() == this) {
+        const QKeySequence tecla(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (QAction *a : std::as_const(acciones_))
+            if (a->isEnabled() && a->shortcut() == tecla)
+                return true;
+    }
     if (event->type() == QEvent::KeyPress && teclaMnemonico_ != 0) {
         // The key press that follows a handled access key goes nowhere.
         const int tecla = static_cast<QKeyEvent *>(event)->key();

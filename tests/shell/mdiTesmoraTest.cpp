@@ -1,6 +1,7 @@
 #include "Ventanillas.h"
 #include "platform/Configuracion.h"
 #include "platform/Mensajes.h"
+#include "shell/ComandosArchivo.h"
 #include "shell/Estado.h"
 #include "shell/NuevaVentana.h"
 #include "shell/Ventanas.h"
@@ -8,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
@@ -165,4 +168,30 @@ TEST_F(Principal, CloseAllAsksEachWindow)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pa.isNull());
     EXPECT_TRUE(mdi->AreaMdi()->subWindowList().isEmpty());
+}
+
+TEST_F(Principal, MenuShortcutsComeBeforeATextBoxsOwnKeys)
+{
+    // Ctrl+A would select the text of the box that has the focus; the menu's
+    // "&Abrir..." takes it, as in every window of the main window.
+    int pedidos = 0;
+    setDialogoArchivo([&pedidos](const PeticionDialogo &) {
+        ++pedidos;
+        return QString();
+    });
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+    auto *v = Hija(QStringLiteral("1"));
+    auto *caja = new QLineEdit(QStringLiteral("212"), v);
+    caja->show();
+    caja->setFocus();
+    ASSERT_TRUE(caja->hasFocus());
+    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_FALSE(caja->hasSelectedText());
+    // Keys no menu item takes keep their meaning in the box.
+    QTest::keyClick(caja, Qt::Key_End);
+    QTest::keyClick(caja, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(caja->selectedText(), QStringLiteral("212"));
+    setDialogoArchivo(nullptr);
 }
