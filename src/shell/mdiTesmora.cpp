@@ -484,10 +484,13 @@ void mdiTesmora::abrirUnica(const QString &clase)
 
 void mdiTesmora::DescargarVentanas()
 {
+    // Every loaded window but the main one, the tool windows (converters,
+    // catalogue, editor) included; each asks its own question, and one kept
+    // open does not stop the others from closing.
     const auto ventanas = Formulario::Formularios();
     for (Formulario *f : ventanas) {
         QPointer<Formulario> p(f);
-        if (p && p->EsHijaMdi())
+        if (p && p->Name().compare(objectName(), Qt::CaseInsensitive) != 0)
             p->Descargar(Formulario::CierreCodigo);
     }
 }

@@ -52,7 +52,8 @@ public:
     };
     static Servicios &ServiciosRegistrados();
 
-    // Closes every child window (each asks its own questions).
+    // "&Cerrar todo": closes every loaded window but the main one, child and
+    // tool windows alike (each asks its own questions).
     void DescargarVentanas();
     // Ends without asking (the system is shutting down).
     bool CerrandoSistema = false;

@@ -12,6 +12,7 @@
 #include "shell/Productos.h"
 #include "shell/Ventanas.h"
 #include "units/classUnidades.h"
+#include "units/frmConvertidorUnidades.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -648,4 +649,32 @@ TEST_F(VentanaDatosPlana, ProductMenuAndChartMenu)
     v->cmdGraficar_Click();
     EXPECT_TRUE(graficar->isVisible());
     graficar->close();
+}
+
+TEST_F(VentanaDatosPlana, CloseAllAsksAboutEachChangedWindowAndClosesTheToolWindows)
+{
+    modTesmora::PreguntarAntesDeCerrarVentana = true;
+    QPointer<frmDatosEntradaSuperficiesPlanas> a = Nueva();
+    QPointer<frmDatosEntradaSuperficiesPlanas> b = Nueva();
+    ASSERT_TRUE(a && b);
+    Caso(a);
+    Caso(b);
+    ASSERT_EQ(a->FileState(), 2);
+    ASSERT_EQ(b->FileState(), 2);
+    const QString tituloA = a->Caption(), tituloB = b->Caption();
+    ASSERT_NE(tituloA, tituloB);
+    QPointer<Formulario> convertidor = new frmConvertidorUnidades;
+    convertidor->Mostrar();
+    Guion::Limpiar();
+    Guion::Responder(vb::vbNo);      // the first: closed without saving
+    Guion::Responder(vb::vbCancel);  // the second stays open
+    mdi->Accion(QStringLiteral("mnuArchivoCerrarTodo"))->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList preguntas = Guion::Textos();
+    ASSERT_EQ(preguntas.size(), 2);
+    EXPECT_TRUE(preguntas[0].contains(tituloA));
+    EXPECT_TRUE(preguntas[1].contains(tituloB));
+    EXPECT_TRUE(a.isNull());
+    EXPECT_FALSE(b.isNull());
+    EXPECT_TRUE(convertidor.isNull());
 }

@@ -3,6 +3,7 @@
 #include "platform/Mensajes.h"
 #include "shell/ComandosArchivo.h"
 #include "shell/Estado.h"
+#include "shell/Identidad.h"
 #include "shell/NuevaVentana.h"
 #include "shell/Ventanas.h"
 #include "shell/mdiTesmora.h"
@@ -156,6 +157,44 @@ TEST_F(Principal, ClosingAsksWindowByWindowAndCancelKeepsEverything)
     mdi->close();
     EXPECT_EQ(Guion::Mostrados().size(), 2);
     EXPECT_FALSE(mdi->isVisible());
+}
+
+TEST_F(Principal, CloseAllClosesToolWindowsAndAsksAboutEachChangedWindow)
+{
+    // Child windows that ask on closing, as the input windows do.
+    struct QuePregunta : VentanaDocumentoPrueba {
+        QuePregunta() : VentanaDocumentoPrueba(QStringLiteral("Datos"), QStringLiteral("1"), true) {}
+        void Unload(bool &cancel) override { cancel = !PreguntarGuardarCambios(this); }
+    };
+    PreguntarAntesDeCerrarVentana = false;
+    auto *a = new QuePregunta;
+    auto *b = new QuePregunta;
+    auto *c = new QuePregunta;
+    for (Formulario *f : {static_cast<Formulario *>(a), static_cast<Formulario *>(b), static_cast<Formulario *>(c)})
+        f->Mostrar();
+    a->fileState = 2;
+    b->fileState = 2;
+    a->fileName = QStringLiteral("/datos/a.tsd");
+    b->fileName = QStringLiteral("/datos/b.tsd");
+    // A tool window (as the converters, the catalogue and the editor are).
+    auto *herramienta = new VentanaDocumentoPrueba(QStringLiteral("Convertidor"), QStringLiteral("0"), false);
+    herramienta->setObjectName(QStringLiteral("frmConvertidorUnidades"));
+    herramienta->Mostrar();
+    QPointer<Formulario> pa = a, pb = b, pc = c, ph = herramienta;
+
+    Guion::Responder(vb::vbNo);      // a: close without saving
+    Guion::Responder(vb::vbCancel);  // b: stays open
+    mdi->DescargarVentanas();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList preguntas = Guion::Textos();
+    ASSERT_EQ(preguntas.size(), 2);
+    EXPECT_TRUE(preguntas[0].contains(QStringLiteral("a.tsd")));
+    EXPECT_TRUE(preguntas[1].contains(QStringLiteral("b.tsd")));
+    EXPECT_TRUE(pa.isNull());
+    EXPECT_FALSE(pb.isNull());
+    EXPECT_TRUE(pc.isNull());
+    EXPECT_TRUE(ph.isNull());
+    EXPECT_TRUE(mdi->isVisible());
 }
 
 TEST_F(Principal, CloseAllAsksEachWindow)
