@@ -204,7 +204,7 @@ void mdiTesmora::crearMenus()
     QMenu *gEquipos = nullptr;
     QMenu *gTuberias = nullptr;
     auto producto = [this](QMenu *m, const char *nombre, const char16_t *texto, QKeySequence atajo, int tipo) {
-        agregar(m, QString::fromLatin1(nombre), QString::fromUtf16(texto), atajo, [tipo] { NuevaVentanaDatos(tipo); });
+        agregar(m, QString::fromUtf8(nombre), QString::fromUtf16(texto), atajo, [tipo] { NuevaVentanaDatos(tipo); });
     };
     producto(equipos, "mnuATCAOPCEMantas80", u"&Mantas Aislantes de 80 kg/m³", QKeySequence(Qt::Key_F2), 1);
     producto(equipos, "mnuATCAOPCEMantas100", u"Mantas Aislantes de 1&00 kg/m³", QKeySequence(Qt::CTRL | Qt::Key_F2), 2);
@@ -313,7 +313,7 @@ void mdiTesmora::crearMenus()
     ayuda->setObjectName(QStringLiteral("mnuAyuda"));
     for (const auto &[nombre, texto] : {std::pair{"mnuAyudaContenido", u"&Contenido"}, std::pair{"mnuAyudaIndice", u"&Indice..."},
                                         std::pair{"mnuAyudaBusqueda", u"&Búsqueda..."}}) {
-        QAction *a = agregar(ayuda, QString::fromLatin1(nombre), QString::fromUtf16(texto), {}, nullptr);
+        QAction *a = agregar(ayuda, QString::fromUtf8(nombre), QString::fromUtf16(texto), {}, nullptr);
         a->setVisible(false);
     }
     ayuda->addSeparator()->setVisible(false);

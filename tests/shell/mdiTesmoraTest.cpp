@@ -234,3 +234,15 @@ TEST_F(Principal, MenuShortcutsComeBeforeATextBoxsOwnKeys)
     EXPECT_EQ(caja->selectedText(), QStringLiteral("212"));
     setDialogoArchivo(nullptr);
 }
+
+TEST_F(Principal, MenuItemsAreFoundByTheirNames)
+{
+    for (const QString nombre : {QStringLiteral("mnuATCAOPCTCañuelas"), QStringLiteral("mnuATCAOGCTCañuelasPreformadas"),
+                                 QStringLiteral("mnuArchivoAbrir"), QStringLiteral("mnuAyudaBusqueda")}) {
+        QAction *a = mdi->Accion(nombre);
+        ASSERT_TRUE(a) << nombre.toStdString();
+        EXPECT_EQ(a->objectName(), nombre);
+        EXPECT_EQ(mdi->findChild<QAction *>(nombre), a) << nombre.toStdString();
+    }
+    EXPECT_EQ(mdi->Accion(QStringLiteral("mnuATCAOPCTCañuelas"))->text(), QStringLiteral("&Cañuelas"));
+}
