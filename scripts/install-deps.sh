@@ -4,7 +4,7 @@
 set -euo pipefail
 PKGS=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n
       libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation2 fonts-liberation xvfb xauth)
+      fonts-liberation2 fonts-liberation xvfb xauth poppler-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

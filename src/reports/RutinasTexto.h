@@ -1,0 +1,28 @@
+#pragma once
+// Text routines of the page engine: the column widths of a report grid, a
+// long text cut at the right margin, and the page number.
+#include "platform/AnchoColumnas.h"
+#include "reports/GeometriaPagina.h"
+#include "reports/LienzoPagina.h"
+
+#include <vector>
+
+class GridModel;
+
+// The widths of the grid's columns measured on the page (the routine the
+// text export uses too, platform/AnchoColumnas.h): each column is as wide
+// as its widest measured cell plus `espacio` blanks.
+void CalcularAnchoColumnas(const LienzoPagina &destino, std::vector<float> &anchos, const GridModel &grid,
+                           std::int16_t &espacio);
+
+// Prints `texto` from the current position, each of its lines starting at
+// the same x and cut after the first character that crosses the right margin
+// (`ancho` is the paper width). Nothing is printed when the position is
+// already past the margin. Leaves x where it started and y at the top of
+// the last printed line.
+void AjustarTexto(LienzoPagina &destino, const ConfiguracionPagina &c, const QString &texto, double ancho);
+
+// Prints "Página i de n" in Courier New 8 so that it ends at the right
+// margin, on the top line of the footer band (`altoPie` high). The position
+// and the font (with its bold and italic) are left as they were.
+void ImprimirNumeroPagina(LienzoPagina &destino, const ConfiguracionPagina &c, double altoPie, const QString &texto);

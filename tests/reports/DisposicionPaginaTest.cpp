@@ -1,0 +1,329 @@
+// Page layout of report grids and chart pages, checked on the drawing
+// operations with the fixed measurer (2 mm a character, 5 mm a line at 10
+// points), pictures of known size (logo 20 mm high, footer band 8 mm) and
+// letter portrait with 15 mm margins unless a test says otherwise: body top
+// T = 15 + 20 + 4 = 39, printable width PW = 186, break limit L = 241.
+#include "PaginasPrueba.h"
+
+#include "common/Errores.h"
+#include "platform/GridModel.h"
+#include "reports/DisposicionPagina.h"
+#include "reports/RenderizadorPagina.h"
+
+#include <gtest/gtest.h>
+
+using namespace paginas;
+
+namespace {
+
+// A grid of `filas` × `columnas` whose cell (r, c) holds `texto(r, c)`.
+void Llenar(GridModel &g, int filas, int columnas, const std::function<QString(int, int)> &texto)
+{
+    g.setRows(filas);
+    g.setCols(columnas);
+    for (int r = 0; r < filas; ++r)
+        for (int c = 0; c < columnas; ++c)
+            g.setTextMatrix(r, c, texto(r, c));
+}
+
+void Titulo(GridModel &g, int fila, const QString &texto)
+{
+    for (int c = 0; c < g.Cols(); ++c)
+        g.setTextMatrix(fila, c, texto);
+    g.setMergeRow(fila, true);
+}
+
+}  // namespace
+
+TEST(DisposicionPagina, UnaBandaCuandoTodoCabe)
+{
+    GridModel g;
+    Llenar(g, 2, 3, [](int r, int c) { return QStringLiteral("r%1c%2").arg(r).arg(c); });
+    const DocumentoPaginas d = DisponerInforme(g, QStringLiteral("Informe [1]"), Opciones());
+    ASSERT_EQ(d.paginas.size(), 1);
+    EXPECT_EQ(d.caption, QStringLiteral("Vista Preliminar - [Informe [1]]"));
+    const QVector<Texto> t = Textos(d.paginas[0]);
+    ASSERT_EQ(t.size(), 6);
+    // Each column is 4 characters + 2 blanks = 12 mm. Columns 0 and 1 left
+    // aligned (the default), column 2 right aligned.
+    EXPECT_DOUBLE_EQ(t[0].x, 15);
+    EXPECT_DOUBLE_EQ(t[0].y, 39);
+    EXPECT_DOUBLE_EQ(t[1].x, 27);
+    EXPECT_DOUBLE_EQ(t[2].x, 39 + 12 - 8);
+    EXPECT_DOUBLE_EQ(t[3].y, 44);
+    // The frame is on the page.
+    EXPECT_TRUE(Buscar(Textos(d.paginas[0], true), QStringLiteral("PELVANOR S.A.")));
+}
+
+TEST(DisposicionPagina, DosBandasConUnaFuenteGrande)
+{
+    OpcionesDisposicion o = Opciones();
+    o.pagina.Fuente.Tamano = 20;  // 4 mm a character, 10 mm a line
+    GridModel g;
+    Llenar(g, 3, 4, [](int r, int c) { return QString(15, QChar(u'A' + c)) + QString::number(r).left(0); });
+    Titulo(g, 0, QStringLiteral("TITULO"));
+    const DocumentoPaginas d = DisponerInforme(g, QStringLiteral("x"), o);
+    // Columns of (15 + 2) × 4 = 68 mm: two fit in 186, the third does not.
+    ASSERT_EQ(d.paginas.size(), 2);
+    for (int p = 0; p < 2; ++p) {
+        const QVector<Texto> t = Textos(d.paginas[p]);
+        ASSERT_EQ(t.size(), 5) << p;  // the title and two columns of two rows
+        EXPECT_EQ(t[0].texto, QStringLiteral("TITULO"));
+        EXPECT_TRUE(t[0].negrita);
+        EXPECT_DOUBLE_EQ(t[0].x, 15 + (186 - 24) / 2.0);  // centred between the margins
+    }
+    const QVector<Texto> b2 = Textos(d.paginas[1]);
+    EXPECT_EQ(b2[1].texto, QString(15, u'C'));
+    EXPECT_DOUBLE_EQ(b2[1].x, 15 + 68 - 60);  // column 2, right aligned
+    EXPECT_EQ(b2[2].texto, QString(15, u'D'));
+    EXPECT_DOUBLE_EQ(b2[2].y, 39 + 10);
+}
+
+TEST(DisposicionPagina, ColumnasQueEntranEnElMargenYOcultas)
+{
+    GridModel g;
+    // Column 0: 86 + 2 blanks = 176 mm; column 1: 8 + 2 = 20 mm; 176 + 10 = 186
+    // fits as half of it, no wider than the right margin, may reach into it.
+    Llenar(g, 1, 3, [](int, int c) { return QString(c == 0 ? 86 : 8, u'x'); });
+    g.setColWidth(2, 0);  // hidden: prints nothing
+    g.setTextMatrix(0, 2, QStringLiteral("oculta"));
+    DocumentoPaginas d = DisponerInforme(g, QString(), Opciones());
+    EXPECT_EQ(d.paginas.size(), 1);
+    EXPECT_EQ(Textos(d.paginas[0]).size(), 2);
+    // A column of 40 mm must end within PW: with 176 mm before it, it goes to
+    // a band of its own.
+    g.setTextMatrix(0, 1, QString(18, u'x'));
+    d = DisponerInforme(g, QString(), Opciones());
+    EXPECT_EQ(d.paginas.size(), 2);
+    // One column wider than the page is a band of its own.
+    g.setTextMatrix(0, 0, QString(120, u'x'));
+    d = DisponerInforme(g, QString(), Opciones());
+    EXPECT_EQ(d.paginas.size(), 2);
+}
+
+TEST(DisposicionPagina, SaltoExactamenteEnElLimite)
+{
+    // Bottom margin 17 mm: L = 279 - 17 - 15 - 8 = 239 = T + 40 lines.
+    OpcionesDisposicion o = Opciones();
+    o.pagina.MargenInferior = 17;
+    GridModel g;
+    Llenar(g, 42, 1, [](int r, int) { return QStringLiteral("f%1").arg(r); });
+    // In the preview a row that ends exactly at the limit lets the next one
+    // stay on the page.
+    DocumentoPaginas d = DisponerInforme(g, QString(), o);
+    ASSERT_EQ(d.paginas.size(), 2);
+    EXPECT_EQ(Textos(d.paginas[0]).size(), 41);
+    EXPECT_DOUBLE_EQ(Textos(d.paginas[1])[0].y, 39);
+    // On paper it goes to the next page.
+    o.enPapel = true;
+    d = DisponerInforme(g, QString(), o);
+    ASSERT_EQ(d.paginas.size(), 2);
+    EXPECT_EQ(Textos(d.paginas[0]).size(), 40);
+    EXPECT_EQ(Textos(d.paginas[1]).first().texto, QStringLiteral("f40"));
+}
+
+TEST(DisposicionPagina, TituloDeTresLineasNecesitaCuatro)
+{
+    // Rows before the title leave y = 39 + 5k; the title's empty line adds 5;
+    // it fits when y + 4 × 5 <= 241.
+    for (const auto &[filasAntes, enPrimera] : {std::pair{35, true}, std::pair{36, false}}) {
+        GridModel g;
+        Llenar(g, filasAntes + 2, 1, [](int r, int) { return QStringLiteral("f%1").arg(r); });
+        Titulo(g, filasAntes, QStringLiteral("UNO\r\nDOS\r\nTRES"));
+        const DocumentoPaginas d = DisponerInforme(g, QString(), Opciones());
+        const QVector<Texto> p1 = Textos(d.paginas[0]);
+        EXPECT_EQ(Buscar(p1, QStringLiteral("UNO")) != nullptr, enPrimera) << filasAntes;
+        if (!enPrimera) {
+            ASSERT_EQ(d.paginas.size(), 2);
+            const QVector<Texto> p2 = Textos(d.paginas[1]);
+            // On the new page: the empty line, then the three lines.
+            EXPECT_DOUBLE_EQ(Buscar(p2, QStringLiteral("UNO"))->y, 44);
+            EXPECT_DOUBLE_EQ(Buscar(p2, QStringLiteral("TRES"))->y, 54);
+        } else {
+            EXPECT_DOUBLE_EQ(Buscar(p1, QStringLiteral("UNO"))->y, 39 + 5 * 35 + 5);
+        }
+    }
+}
+
+TEST(DisposicionPagina, TituloQueNuncaCabeSeImprimeEnPaginaNueva)
+{
+    QStringList lineas;
+    for (int i = 0; i < 60; ++i)
+        lineas << QStringLiteral("L%1").arg(i);
+    GridModel g;
+    Llenar(g, 4, 2, [](int r, int c) { return QStringLiteral("%1%2").arg(r).arg(c); });
+    Titulo(g, 0, lineas.join(QStringLiteral("\r\n")));  // the first row
+    Titulo(g, 2, lineas.join(QStringLiteral("\r\n")));  // a later one
+    const DocumentoPaginas d = DisponerInforme(g, QString(), Opciones());
+    // Each title runs past the limit, so the row after it starts a new page.
+    ASSERT_EQ(d.paginas.size(), 4);
+    EXPECT_DOUBLE_EQ(Buscar(Textos(d.paginas[0]), QStringLiteral("L0"))->y, 39);
+    EXPECT_EQ(Textos(d.paginas[1]).first().texto, QStringLiteral("10"));
+    const QVector<Texto> p3 = Textos(d.paginas[2]);
+    EXPECT_EQ(p3.first().texto, QStringLiteral("L0"));
+    EXPECT_DOUBLE_EQ(p3.first().y, 44);  // after its empty line
+    EXPECT_EQ(Textos(d.paginas[3]).first().texto, QStringLiteral("30"));
+}
+
+TEST(DisposicionPagina, MargenesAbsurdosNoDetienenLaDisposicion)
+{
+    GridModel g;
+    Llenar(g, 6, 2, [](int r, int c) { return QStringLiteral("%1%2").arg(r).arg(c); });
+    Titulo(g, 0, QStringLiteral("TITULO"));
+    Titulo(g, 3, QStringLiteral("OTRO"));
+    for (float margen : {400.0f, -300.0f, 1.0e6f}) {
+        OpcionesDisposicion o = Opciones();
+        o.pagina.MargenSuperior = o.pagina.MargenInferior = o.pagina.MargenIzquierdo = o.pagina.MargenDerecho = margen;
+        const DocumentoPaginas d = DisponerInforme(g, QString(), o);
+        EXPECT_GE(d.paginas.size(), 1) << margen;
+        EXPECT_LE(d.paginas.size(), 20) << margen;
+    }
+}
+
+TEST(DisposicionPagina, NegritaAlineacionYCamposDeEtiqueta)
+{
+    GridModel g;
+    g.setRows(4);
+    g.setCols(4);
+    g.setTag(QStringLiteral(".;Empresa que estudia;Cliente con un nombre muy largo que no cabe en la linea de la pagina;"));
+    g.setTextMatrix(0, 0, QStringLiteral("Vendedor"));
+    g.setTextMatrix(0, 1, QStringLiteral("en pantalla"));
+    g.setRowData(0, 1);
+    g.setColData(1, 2);
+    g.setTextMatrix(1, 0, QStringLiteral("Cliente"));
+    g.setRowData(1, 2);
+    g.setTextMatrix(2, 2, QStringLiteral("exacto"));
+    g.setTextMatrix(2, 3, QStringLiteral("RECOMENDADO"));
+    g.setTextMatrix(2, 1, QStringLiteral("exacto"));
+    g.setTextMatrix(3, 0, QStringLiteral("Espesor"));
+    g.setTextMatrix(3, 2, QStringLiteral("1.5"));
+    g.setRowData(3, -3);
+    OpcionesDisposicion o = Opciones();
+    o.pagina.Alineacion = 0;  // right
+    const QVector<Texto> t = Textos(DisponerInforme(g, QString(), o).paginas[0]);
+
+    // Widths: col 0 "Vendedor" 8 + 2 = 20 mm; col 1 "exacto" 6 + 2 = 16 (the
+    // tag-field cells are not measured); col 2 "exacto" 16; col 3 26.
+    const Texto *vendedor = Buscar(t, QStringLiteral("Empresa que estudia"));
+    ASSERT_TRUE(vendedor);
+    EXPECT_DOUBLE_EQ(vendedor->x, 35);  // from the column's left edge
+    EXPECT_FALSE(Buscar(t, QStringLiteral("en pantalla")));
+    // Cut after the character that crosses the right margin at 201: room 166
+    // mm = 83 characters, the 84th is printed too.
+    const Texto *cliente = nullptr;
+    for (const Texto &x : t)
+        if (x.texto.startsWith(QStringLiteral("Cliente con")))
+            cliente = &x;
+    ASSERT_TRUE(cliente);
+    EXPECT_EQ(cliente->texto.size(), qMin<qsizetype>(84, QStringLiteral("Cliente con un nombre muy largo que no cabe en la linea de la pagina").size()));
+    // Right alignment of column 0.
+    EXPECT_DOUBLE_EQ(Buscar(t, QStringLiteral("Vendedor"))->x, 15 + 20 - 16);
+    EXPECT_DOUBLE_EQ(Buscar(t, QStringLiteral("Cliente"))->x, 15 + 20 - 14);
+    // Heading words bold in columns 2 and 3, not in column 1.
+    for (const Texto &x : t) {
+        if (x.texto == QStringLiteral("exacto"))
+            EXPECT_EQ(x.negrita, x.x > 15 + 36) << x.x;
+        if (x.texto == QStringLiteral("RECOMENDADO"))
+            EXPECT_TRUE(x.negrita);
+    }
+    // A bold row prints every column bold.
+    EXPECT_TRUE(Buscar(t, QStringLiteral("Espesor"))->negrita);
+    EXPECT_TRUE(Buscar(t, QStringLiteral("1.5"))->negrita);
+}
+
+TEST(DisposicionPagina, AlineacionFueraDeRangoDejaVaciasLasColumnas01)
+{
+    GridModel g;
+    Llenar(g, 1, 3, [](int, int c) { return QStringLiteral("c%1").arg(c); });
+    OpcionesDisposicion o = Opciones();
+    o.pagina.Alineacion = 1;
+    QVector<Texto> t = Textos(DisponerInforme(g, QString(), o).paginas[0]);
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_DOUBLE_EQ(t[0].x, 15 + 2);  // centred in 8 mm
+    EXPECT_DOUBLE_EQ(t[2].x, 15 + 8 + 8 + 4);
+    o.pagina.Alineacion = 5;
+    t = Textos(DisponerInforme(g, QString(), o).paginas[0]);
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_DOUBLE_EQ(t[0].x, 15 + 4);  // column 2 starts where column 0 did
+}
+
+TEST(DisposicionPagina, CampoQueFaltaEsError9)
+{
+    GridModel g;
+    g.setRows(1);
+    g.setCols(2);
+    g.setTag(QStringLiteral(".;a;b;"));
+    g.setRowData(0, 7);
+    g.setColData(1, 7);
+    EXPECT_EQ(prueba::NumeroDeError([&] { DisponerInforme(g, QString(), Opciones()); }), 9);
+}
+
+TEST(DisposicionPagina, SaltoDeLineaEnUnaCeldaVuelveAlBordeDelPapel)
+{
+    GridModel g;
+    Llenar(g, 1, 1, [](int, int) { return QStringLiteral("uno\r\ndos"); });
+    const QVector<Texto> t = Textos(DisponerInforme(g, QString(), Opciones()).paginas[0]);
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_DOUBLE_EQ(t[1].x, 0);
+    EXPECT_DOUBLE_EQ(t[1].y, 44);
+}
+
+TEST(DisposicionPagina, NumerosDePagina)
+{
+    GridModel g;
+    Llenar(g, 90, 1, [](int r, int) { return QString::number(r); });
+    DocumentoPaginas d = DisponerInforme(g, QString(), Opciones());
+    ASSERT_EQ(d.paginas.size(), 3);
+    NumerarPaginas(d, Opciones());
+    const Texto *n = Buscar(Textos(d.paginas[1]), QStringLiteral("Página 2 de 3"));
+    ASSERT_TRUE(n);
+    EXPECT_DOUBLE_EQ(n->x, 216 - 15 - 13 * 1.6);
+    EXPECT_DOUBLE_EQ(n->y, 256);
+}
+
+TEST(DisposicionPagina, PaginaDeGrafica)
+{
+    // 600 × 400 pixels = 158.75 × 105.83 mm; a left margin of 900 twips
+    // (15.875 mm), of which a third is cut: 153.46 mm wide on the page.
+    QImage grafica(600, 400, QImage::Format_RGB32);
+    grafica.fill(Qt::white);
+    for (int x = 300; x < 310; ++x)
+        for (int y = 0; y < 400; ++y)
+            grafica.setPixel(x, y, qRgb(255, 0, 0));
+    const QString caption = QStringLiteral("Temperatura vs Espesor - Kestran [2]");
+    const DocumentoPaginas d = DisponerGrafica(grafica, 900, caption, Opciones());
+    ASSERT_EQ(d.paginas.size(), 1);
+    EXPECT_EQ(d.caption, QStringLiteral("Vista Preliminar - [") + caption + u']');
+    const QVector<Texto> t = Textos(d.paginas[0]);
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_EQ(t[0].texto, QStringLiteral("Pelvanor S.A."));
+    EXPECT_DOUBLE_EQ(t[0].x, (216 - 13 * 2) / 2.0);  // centred on the paper
+    EXPECT_TRUE(t[0].negrita);
+    EXPECT_EQ(t[1].texto, QStringLiteral("Temperatura vs Espesor "));
+    EXPECT_DOUBLE_EQ(t[1].x, (216 - 23 * 2) / 2.0);
+    EXPECT_DOUBLE_EQ(t[1].y, 49);
+    EXPECT_EQ(t[2].texto, QStringLiteral(" Kestran"));
+    EXPECT_DOUBLE_EQ(t[2].y, 54);
+
+    const OperacionPagina &img = d.paginas[0].operaciones.last();
+    ASSERT_EQ(img.tipo, OperacionPagina::Tipo::Imagen);
+    const double pw = 158.75 - 15.875 / 3;
+    EXPECT_NEAR(img.posicion.x(), (216 - pw) / 2, 1e-9);
+    EXPECT_DOUBLE_EQ(img.posicion.y(), 69);  // one empty line, two lines, two empty lines
+    EXPECT_NEAR(img.tamano.width(), pw, 1e-9);
+    EXPECT_NEAR(img.tamano.height(), 105.8333, 1e-3);
+    // The chart's white lets the background through (AND), its red stays red.
+    EXPECT_EQ(img.imagen.pixel(10, 200), qRgb(0, 200, 255));
+    EXPECT_EQ(img.imagen.pixel(300 - 20 + 2, 200), qRgb(0, 0, 0));  // red AND cyan
+
+    // A chart wider than the paper without the left margin starts at it.
+    const QImage ancha(1000, 100, QImage::Format_RGB32);
+    const DocumentoPaginas d2 = DisponerGrafica(ancha, 0, caption, Opciones());
+    EXPECT_DOUBLE_EQ(d2.paginas[0].operaciones.last().posicion.x(), 15);
+}
+
+TEST(DisposicionPagina, TitulosDeGrafica)
+{
+    EXPECT_EQ(LineasTituloGrafica(QStringLiteral("A - B [1]")), (QStringList{QStringLiteral("A "), QStringLiteral(" B")}));
+    EXPECT_EQ(LineasTituloGrafica(QStringLiteral("Solo")), QStringList{QStringLiteral("Solo")});
+}
