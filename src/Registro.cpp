@@ -2,6 +2,7 @@
 
 #include "catalogue/RegistroCatalogo.h"
 #include "flat/RegistroPlanas.h"
+#include "reports/RegistroImpresion.h"
 #include "shell/RegistroShell.h"
 #include "shell/RegistroUnidades.h"
 
@@ -11,4 +12,5 @@ void RegistrarVentanasDelPrograma()
     RegistrarVentanasUnidades();
     RegistrarVentanasCatalogo();
     RegistrarVentanasPlanas();
+    RegistrarImpresion();
 }

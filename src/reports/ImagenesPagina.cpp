@@ -52,7 +52,7 @@ QImage CrearFondo()
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(0.08);
+    p.setOpacity(0.06);
     const double lado = 420;
     DibujarTubo(p, QRectF((kFondoAncho - lado) / 2, (kFondoAlto - lado) / 2, lado, lado));
     return img;

@@ -35,22 +35,41 @@ double MilimetrosPorPixelFuente(const FuenteTexto &fuente)
 }
 
 struct MedidorReferencia::Metricas {
+    // Filled while measuring (the measurer is const to its users).
     explicit Metricas(const QFont &f) : fm(f) {}
     QFontMetricsF fm;
+    // Widths in font pixels of the texts measured so far: a report measures
+    // each cell twice (column widths, then placing it).
+    mutable QHash<QString, double> anchos;
 };
 
 const MedidorReferencia::Metricas &MedidorReferencia::Buscar(const FuenteTexto &fuente) const
 {
+    // Most texts in a row use the font of the text before.
+    if (ultima_ && fuente.Nombre == ultimaFuente_.Nombre && fuente.Negrita == ultimaFuente_.Negrita &&
+        fuente.Cursiva == ultimaFuente_.Cursiva && fuente.Tachado == ultimaFuente_.Tachado &&
+        fuente.Subrayado == ultimaFuente_.Subrayado)
+        return *ultima_;
     const QString clave = Clave(fuente);
     auto it = cache_.find(clave);
     if (it == cache_.end())
         it = cache_.insert(clave, std::make_shared<Metricas>(FuenteQt(fuente)));
-    return *it.value();
+    ultima_ = it.value();
+    ultimaFuente_ = fuente;
+    return *ultima_;
 }
 
 double MedidorReferencia::Ancho(const FuenteTexto &fuente, const QString &texto) const
 {
-    return Buscar(fuente).fm.horizontalAdvance(texto) * MilimetrosPorPixelFuente(fuente);
+    const Metricas &m = Buscar(fuente);
+    auto it = m.anchos.constFind(texto);
+    if (it == m.anchos.constEnd()) {
+        constexpr qsizetype kMaximoTextos = 50000;
+        if (m.anchos.size() >= kMaximoTextos)
+            m.anchos.clear();
+        it = m.anchos.insert(texto, m.fm.horizontalAdvance(texto));
+    }
+    return it.value() * MilimetrosPorPixelFuente(fuente);
 }
 
 double MedidorReferencia::Alto(const FuenteTexto &fuente) const
@@ -69,8 +88,14 @@ LienzoPagina::LienzoPagina(const MedidorTexto &medidor, QSizeF tamanoPapel) : me
     pagina_.tamano = tamanoPapel;
 }
 
+namespace {
+bool TieneSaltos(const QString &t) { return t.contains(u'\n') || t.contains(u'\r'); }
+}  // namespace
+
 double LienzoPagina::TextWidth(const QString &texto) const
 {
+    if (!TieneSaltos(texto))
+        return medidor_.Ancho(Fuente, texto);
     // The widest of the text's lines, as the drawing surfaces measure.
     double ancho = 0;
     for (const QString &linea : texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
@@ -80,13 +105,14 @@ double LienzoPagina::TextWidth(const QString &texto) const
 
 double LienzoPagina::TextHeight(const QString &texto) const
 {
-    const qsizetype lineas = texto.isEmpty() ? 1 : texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))).size();
+    const qsizetype lineas = !TieneSaltos(texto) ? 1 : texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))).size();
     return medidor_.Alto(Fuente) * static_cast<double>(lineas);
 }
 
 void LienzoPagina::Imprimir(const QString &texto, bool terminarLinea)
 {
-    const QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList lineas =
+        TieneSaltos(texto) ? texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))) : QStringList{texto};
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         if (i > 0)
             TerminarLinea();

@@ -92,6 +92,8 @@ private:
     struct Metricas;
     const Metricas &Buscar(const FuenteTexto &fuente) const;
     mutable QHash<QString, std::shared_ptr<Metricas>> cache_;
+    mutable std::shared_ptr<Metricas> ultima_;
+    mutable FuenteTexto ultimaFuente_;
 };
 
 // The Qt font of a page font, for drawing and measuring: it has the pixel
