@@ -7,6 +7,8 @@
 //       emissivities 0.9 and 0.8, product 1)
 //   sonda_paginas grafica CARPETA
 //       a chart page with a drawn test chart
+//   sonda_paginas configurar CARPETA
+//       a picture of the page-setup dialog (CARPETA/configurar.png)
 //
 // Writes CARPETA/paginas.pdf and CARPETA/pagina-N.png; prints the page count.
 // The page setup is read from the user's settings.
@@ -15,6 +17,7 @@
 #include "platform/GridModel.h"
 #include "reports/DisposicionPagina.h"
 #include "reports/RenderizadorPagina.h"
+#include "reports/frmConfigurarPagina.h"
 #include "runtime/ErrorEjecucion.h"
 #include "shell/Opciones.h"
 
@@ -74,6 +77,13 @@ int main(int argc, char **argv)
     QDir().mkpath(carpeta);
     // The page setup of the settings (the defaults on a first run).
     modTesmora::CargarOpciones();
+    if (tipo == QLatin1String("configurar")) {
+        frmConfigurarPagina dialogo;
+        dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
+        dialogo.show();
+        QApplication::processEvents();
+        return dialogo.grab().save(carpeta + QStringLiteral("/configurar.png")) ? 0 : 1;
+    }
     try {
         const OpcionesDisposicion o = OpcionesDisposicion::Programa();
         DocumentoPaginas doc;
