@@ -240,7 +240,7 @@ void GridModel::setMergeCells(int mode)
 
 void GridModel::setTag(const QString &tag)
 {
-    tag_ = tag;
+    camposTag_ = tag.split(QLatin1Char(';'));
     emit changed();
 }
 
@@ -482,4 +482,117 @@ void GridModel::setWordWrap(bool wrap)
 int GridModel::TextWidth(const QString &text) const
 {
     return PixelesATwips(QFontMetrics(fuente_).horizontalAdvance(text));
+}
+
+// ---- report grids ------------------------------------------------------------
+
+void GridModel::setTagFields(const QStringList &fields)
+{
+    camposTag_ = fields.isEmpty() ? QStringList{QString()} : fields;
+    emit changed();
+}
+
+QString GridModel::TagField(int k) const
+{
+    if (k < 0 || k >= camposTag_.size())
+        FueraDeIntervalo();
+    return camposTag_.at(k);
+}
+
+bool GridModel::EsCeldaCampo(int row, int col) const
+{
+    return static_cast<std::int64_t>(RowData(row)) * ColData(col) > 0;
+}
+
+bool GridModel::EsCeldaEncabezado(int row, int col) const
+{
+    if (col < 2 || MergeRow(row))
+        return false;
+    const QString &t = CeldaEn(row, col).texto;
+    return t.compare(QStringLiteral("EXACTO"), Qt::CaseInsensitive) == 0
+           || t.compare(QStringLiteral("RECOMENDADO"), Qt::CaseInsensitive) == 0;
+}
+
+GridModel::TipoFila GridModel::TipoDeFila(int row) const
+{
+    if (MergeRow(row))
+        return TipoFila::Titulo;
+    const std::int32_t datos = RowData(row);
+    if (datos < 0)
+        return TipoFila::Negrita;
+    if (datos > 0)
+        for (int c = 0; c < columnas_; ++c)
+            if (EsCeldaCampo(row, c))
+                return TipoFila::Campo;
+    for (int c = 2; c < columnas_; ++c)
+        if (EsCeldaEncabezado(row, c))
+            return TipoFila::Encabezado;
+    return TipoFila::Simple;
+}
+
+QString GridModel::TextoInforme(int row, int col) const
+{
+    if (EsCeldaCampo(row, col))
+        return TagField(RowData(row));
+    return TextMatrix(row, col);
+}
+
+void GridModel::EscribirFilaTitulo(int row, const QString &text)
+{
+    ComprobarFila(row);
+    for (int c = 0; c < columnas_; ++c)
+        datosFilas_[static_cast<size_t>(row)].celdas[static_cast<size_t>(c)].texto = text;
+    datosFilas_[static_cast<size_t>(row)].combinada = true;
+    datosFilas_[static_cast<size_t>(row)].datos = 0;
+    emit changed();
+}
+
+void GridModel::MarcarFilaCampo(int row, std::int32_t k)
+{
+    if (k < 1)
+        ValorNoValido();
+    setRowData(row, k);
+    setColData(1, k);
+}
+
+void GridModel::MarcarFilaNegrita(int row)
+{
+    setRowData(row, row > 0 ? -row : -1);
+}
+
+void GridModel::AplicarFormato(const std::array<QColor, 7> &colores)
+{
+    if (formateado_)
+        return;
+    formateado_ = true;
+    for (int r = 0; r < filas_; ++r) {
+        Fila &fila = datosFilas_[static_cast<size_t>(r)];
+        if (fila.combinada)
+            fila.alto = 2 * RowHeight(r);
+        for (int c = 0; c < columnas_; ++c) {
+            Celda &celda = fila.celdas[static_cast<size_t>(c)];
+            if (fila.combinada) {
+                celda.negrita = true;
+                celda.fondo = colores[5];
+                celda.frente = colores[4];
+                celda.alineacion = AlignCenterCenter;
+            } else if (c == 0) {
+                celda.fondo = colores[1];
+                celda.negrita = true;
+                celda.alineacion = AlignLeftCenter;
+            } else if (c == 1) {
+                celda.fondo = colores[1];
+                celda.alineacion = AlignCenterCenter;
+            } else if (EsCeldaEncabezado(r, c)) {
+                celda.frente = colores[4];
+                celda.negrita = true;
+                celda.fondo = colores[5];
+                celda.alineacion = AlignCenterCenter;
+            } else {
+                celda.fondo = colores[2];
+                celda.alineacion = AlignCenterCenter;
+            }
+        }
+    }
+    emit changed();
 }

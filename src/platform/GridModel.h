@@ -12,11 +12,34 @@
 // An index outside the grid raises runtime error 9 ("Subíndice fuera del
 // intervalo"); a value a property cannot take raises error 380 ("Valor de
 // propiedad no válido").
+//
+// Report grids. Every report (technical report, data and economic reports,
+// chart tables) is a grid of this kind, and the page layout, the printing
+// and the text export read it by these rules alone:
+// - Title row: MergeRow true and RowData 0, the same text in every cell (so
+//   the cells merge under MergeFree). On paper it is one centred title,
+//   split into lines at its line breaks (CR LF).
+// - Tag-field row: RowData k > 0. Its cells in the columns whose ColData is
+//   positive (builders mark column 1 only) are tag-field cells: they print
+//   and export field k of the grid's tag fields, never the cell's own text,
+//   which is only what the screen shows. A positive RowData in a grid whose
+//   columns carry no positive ColData (the results grids) marks nothing.
+// - Bold row: RowData < 0. Plain on screen, the whole row bold on paper.
+// - Column-head row: RowData 0, "EXACTO" and "RECOMENDADO" in columns 2
+//   and 3; those cells (any letter case, column 2 or further) are heads.
+// - Plain row: anything else.
+// The tag fields are kept as a list: field 0 is ".", then the free texts of
+// the report (company, client, job, finishes, product name), then an empty
+// last field. Tag() is the same list as the traditional text, each field
+// followed by ";" (setTag splits such a text at ";"); a ";" typed inside a
+// header text therefore never shifts the fields set with setTagFields.
 #include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -100,7 +123,9 @@ public:
     void setMergeRow(int row, bool merge);
     int MergeCells() const { return combinacion_; }
     void setMergeCells(int mode);
-    QString Tag() const { return tag_; }
+    // The tag fields joined by ";" (see above), and the same set from a text
+    // split at ";".
+    QString Tag() const { return camposTag_.join(QLatin1Char(';')); }
     void setTag(const QString &tag);
 
     // The runs of cells of a row that show as one: empty unless the row is
@@ -168,6 +193,44 @@ public:
     // Width of a text in the grid's font, in twips.
     int TextWidth(const QString &text) const;
 
+    // ---- Report grids (see the head of this file) ----------------------
+    enum class TipoFila { Titulo, Campo, Negrita, Encabezado, Simple };
+
+    // The tag fields; field k is TagField(k), error 9 when there is none.
+    QStringList TagFields() const { return camposTag_; }
+    void setTagFields(const QStringList &fields);
+    QString TagField(int k) const;
+
+    // Kind of a row by its marks and texts.
+    TipoFila TipoDeFila(int row) const;
+    // RowData(row) × ColData(col) > 0: the cell prints a tag field.
+    bool EsCeldaCampo(int row, int col) const;
+    // A column head: "EXACTO" or "RECOMENDADO" (any case) in column 2 or
+    // further of a row that is not a title row.
+    bool EsCeldaEncabezado(int row, int col) const;
+    // What a report prints and exports for a cell: the tag field of a
+    // tag-field cell, else the cell's text.
+    QString TextoInforme(int row, int col) const;
+
+    // Builders' steps. A title row: the text in every cell, merged, RowData
+    // 0. A tag-field row with field k (k ≥ 1): RowData k and ColData(1) k.
+    // A bold row: RowData −(row), the row's own index negated (−1 for row 0,
+    // which has no negative of its own).
+    void EscribirFilaTitulo(int row, const QString &text);
+    void MarcarFilaCampo(int row, std::int32_t k);
+    void MarcarFilaNegrita(int row);
+
+    // The screen format of a shown report, with the colour table `colores`
+    // (indices 1 to 6: button face, tooltip background, window background,
+    // blue, light grey, light blue): title rows twice as high, bold, blue on
+    // grey and centred; column 0 bold on button face, left; column 1 on
+    // button face, centred; column heads bold, blue on grey; other cells of
+    // columns 2 and further on tooltip background, centred. Marks and tag
+    // fields play no part. Applied once per grid: a second call changes
+    // nothing, so title rows are never doubled twice.
+    void AplicarFormato(const std::array<QColor, 7> &colores);
+    bool Formateado() const { return formateado_; }
+
 signals:
     // Anything of the grid changed.
     void changed();
@@ -207,7 +270,7 @@ private:
     std::vector<Fila> datosFilas_;
     std::vector<Columna> datosColumnas_;
     int combinacion_ = MergeNever;
-    QString tag_;
+    QStringList camposTag_{QString()};
     QString formato_;
     int fila_ = -1;
     int columna_ = -1;
@@ -216,4 +279,5 @@ private:
     QFont fuente_;
     bool ajusteLineas_ = false;
     mutable int altoPredeterminado_ = -1;
+    bool formateado_ = false;
 };

@@ -72,7 +72,6 @@ QString TextoExportacion(const GridModel &grid, const QString &tipo, const QStri
     std::int16_t espacio = 2;
     CalcularAnchoColumnas(medir, grid, anchos, espacio);
     const double anchoA = medir(QStringLiteral("A"));
-    const QStringList campos = grid.Tag().split(u';');
 
     for (int r = 0; r < grid.Rows(); ++r) {
         const bool titulo = grid.MergeRow(r);
@@ -82,9 +81,7 @@ QString TextoExportacion(const GridModel &grid, const QString &tipo, const QStri
         for (int c = 0; c < grid.Cols(); ++c) {
             const std::int32_t fila = grid.RowData(r);
             if (camposEtiqueta && fila > 0 && grid.ColData(c) > 0) {
-                if (fila >= campos.size())
-                    throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
-                texto += campos.at(fila);
+                texto += grid.TagField(fila);
             } else {
                 const float ancho = static_cast<std::size_t>(c) < anchos.size() ? anchos[static_cast<std::size_t>(c)] : 0.0f;
                 texto += AjustarTextoCelda(grid.TextMatrix(r, c), ancho, 2, !titulo, anchoA);

@@ -137,6 +137,12 @@ TEST(Exportar, ReportsWriteTagFieldsAndOneLineBeforeTitles)
     EXPECT_TRUE(Exportar(g, "2").contains(QStringLiteral("\r\nAcabado  ign\r\n")));
     // A chart table is headed by its caption up to "[", in capitals.
     EXPECT_EQ(Exportar(g, "16", QStringLiteral("Gráfica X - Y [2]")), QStringLiteral("GRÁFICA X - Y \r\n") + esperado);
+    // A ";" inside a field set as a list is printed as typed and shifts
+    // nothing.
+    g.setTagFields({QStringLiteral("."), QStringLiteral("A;x"), QStringLiteral("B")});
+    EXPECT_TRUE(Exportar(g, "4").contains(QStringLiteral("Acabado  B\r\n")));
+    g.setRowData(1, 1);
+    EXPECT_TRUE(Exportar(g, "4").contains(QStringLiteral("Acabado  A;x\r\n")));
     // A row pointing past the tag's fields is an error.
     g.setRowData(1, 3);
     try {
