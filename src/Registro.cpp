@@ -3,6 +3,7 @@
 #include "catalogue/RegistroCatalogo.h"
 #include "flat/RegistroPlanas.h"
 #include "reports/RegistroImpresion.h"
+#include "reports/RegistroInformeTecnico.h"
 #include "shell/RegistroShell.h"
 #include "shell/RegistroUnidades.h"
 
@@ -13,4 +14,5 @@ void RegistrarVentanasDelPrograma()
     RegistrarVentanasCatalogo();
     RegistrarVentanasPlanas();
     RegistrarImpresion();
+    RegistrarInformeTecnico();
 }

@@ -13,6 +13,7 @@
 #include "shell/Ayudantes.h"
 #include "shell/Estado.h"
 #include "shell/Identidad.h"
+#include "shell/ServiciosInformes.h"
 #include "shell/modHook.h"
 #include "units/classUnidades.h"
 
@@ -181,10 +182,16 @@ void frmResultadosSuperficiesPlanas::Activate() { modTesmora::ActualizarMDI(); }
 
 void frmResultadosSuperficiesPlanas::Unload(bool &) { modHook::Desenganchar(vista_); }
 
-void frmResultadosSuperficiesPlanas::cmdInformeTecnico_Click()
+void frmResultadosSuperficiesPlanas::cmdInformeTecnico_Click() { modTesmora::GenerarInformeTecnico(this); }
+
+ValoresResultados frmResultadosSuperficiesPlanas::ValoresInforme() const
 {
-    // The technical report is built by the reports part of the program, which
-    // offers no entry for it in this build: the button has no effect.
+    ValoresResultados v;
+    v.MaterialSA = MaterialSA;
+    v.MaterialSD = MaterialSD;
+    v.TS = TS;
+    v.unitTS = unitTS;
+    return v;
 }
 
 frmAnalisisEconomicoSuperficiesPlanas *frmResultadosSuperficiesPlanas::cmdAnalisisEconomico_Click()

@@ -25,7 +25,8 @@ class frmAnalisisEconomicoSuperficiesPlanas;
 
 class frmResultadosSuperficiesPlanas : public Formulario,
                                        public DocumentoProducto<IVentanaDocumento, IVentanaProducto>,
-                                       public IVentanaGrid {
+                                       public IVentanaGrid,
+                                       public IVentanaResultados {
     Q_OBJECT
 public:
     explicit frmResultadosSuperficiesPlanas(QWidget *parent = nullptr);
@@ -65,6 +66,8 @@ public:
     // IVentanaDocumento and IVentanaProducto: DocumentoProducto.
     // IVentanaGrid
     GridModel *MSFG() override;
+    // IVentanaResultados: the finishes and the design surface temperature.
+    ValoresResultados ValoresInforme() const override;
 
     // Controls.
     GridView *VistaMSFG() const { return vista_; }

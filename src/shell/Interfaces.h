@@ -2,6 +2,7 @@
 // Typed interfaces through which windows of different subsystems reach each
 // other. A window implements the ones that fit it; callers test with
 // dynamic_cast and treat a window without the interface as lacking the member.
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 
@@ -82,4 +83,50 @@ public:
     virtual void setTipoGrafica(std::int16_t tipo, Formulario *frm) = 0;
     // The chart as drawn in its picture box (picGrafica); saved as a bitmap.
     virtual QImage ImagenGrafica() const = 0;
+};
+
+// A window that keeps a report header (the report window, the economic
+// windows): asked by the report header dialog until it is complete.
+struct EncabezadoInforme {
+    QDateTime Fecha;    // report date; invalid while none was given
+    QString Vendedor;   // company making the study
+    QString Comprador;  // client
+    QString Trabajo;    // job
+    bool hayEncabezado = false;  // the header is complete
+};
+class IVentanaEncabezado {
+public:
+    virtual ~IVentanaEncabezado() = default;
+    virtual EncabezadoInforme Encabezado() const = 0;
+    virtual void setEncabezado(const EncabezadoInforme &encabezado) = 0;
+};
+
+// What the technical report reads of a results window besides its grid
+// (IVentanaGrid) and product (IVentanaProducto). Each window fills the
+// members of its case and leaves the others as they are.
+struct ValoresResultados {
+    QString MaterialSA;  // finish of the insulation's outer surface
+    QString MaterialSD;  // finish of the bare surface (flat windows)
+    // Hot windows: the design surface temperature in the unit the user chose.
+    double TS = 0.0;
+    QString unitTS;
+    // Cold windows: dew point, wet bulb and relative humidity as given.
+    double TPR = 0.0;
+    QString unitTPR;
+    bool hayTBH = false;
+    double TBH = 0.0;
+    QString unitTBH;
+    bool hayHR = false;
+    double HR = 0.0;  // %
+    // Pipe windows: real outer diameter (plg) and the bare pipe's radiation
+    // (R) and convection (C) flows per foot (BTU/pie h); 1 vertical, 2
+    // horizontal; with D the practical-thickness case.
+    double DM = 0.0;
+    double QDRL1 = 0.0, QDCL1 = 0.0, QDRDL1 = 0.0, QDCDL1 = 0.0;
+    double QDRL2 = 0.0, QDCL2 = 0.0, QDRDL2 = 0.0, QDCDL2 = 0.0;
+};
+class IVentanaResultados {
+public:
+    virtual ~IVentanaResultados() = default;
+    virtual ValoresResultados ValoresInforme() const = 0;
 };

@@ -1,0 +1,21 @@
+#pragma once
+// The report header: date, company making the study, client and job. A
+// technical or economic report asks for it in the modal dialog
+// frmEncabezadoInformes until the window the report belongs to holds a
+// complete one (a valid date and three non-empty texts). The header lives
+// in that window only; nothing is stored in the settings or in a file.
+#include <QDate>
+#include <QString>
+
+class IVentanaEncabezado;
+
+// True when the window's header was already complete or the user accepted
+// the dialog (the window then holds what was accepted); false when the user
+// cancelled, the window keeping its header as it was.
+bool PedirEncabezado(IVentanaEncabezado *ventana);
+
+// A date typed day first ("dd/mm/yyyy"; "/", "-" or "." between the parts,
+// one or two digits for day and month, a two-digit year meaning 1930 to
+// 2029), or year first ("yyyy-mm-dd"), whatever the user's regional
+// settings; an invalid date for any other text or a day that does not exist.
+QDate LeerFechaEncabezado(const QString &texto);

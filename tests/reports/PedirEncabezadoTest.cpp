@@ -1,0 +1,221 @@
+// The report header: the day-first date, the modal dialog and what
+// PedirEncabezado leaves in the window asked.
+#include "AyudaPruebasInformes.h"
+
+#include "platform/Mensajes.h"
+#include "reports/PedirEncabezado.h"
+#include "runtime/TextoNumero.h"
+#include "shell/Estado.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using prueba::AlMostrarEncabezado;
+using prueba::VentanaConEncabezado;
+
+namespace {
+const QString kMensajeFecha = QStringLiteral("Por favor ingrese una fecha válida.");
+
+class Encabezado : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Guion::Limpiar();
+        Guion::Activar(true);
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        Guion::Limpiar();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(prueba::DialogoEncabezado(), nullptr);
+    }
+};
+}  // namespace
+
+TEST(LeerFechaEncabezado, DayFirstWhateverTheLocale)
+{
+    const struct {
+        const char *texto;
+        QDate fecha;
+    } casos[] = {
+        {"13/12/2026", QDate(2026, 12, 13)},
+        {" 01/02/2026 ", QDate(2026, 2, 1)},
+        {"1/2/2026", QDate(2026, 2, 1)},
+        {"5-3-2026", QDate(2026, 3, 5)},
+        {"5.3.26", QDate(2026, 3, 5)},
+        {"5/3/95", QDate(1995, 3, 5)},
+        {"29/02/2024", QDate(2024, 2, 29)},
+        {"2026-12-13", QDate(2026, 12, 13)},
+        {"31/02/2026", QDate()},   // a day that does not exist
+        {"29/02/2026", QDate()},
+        {"12/13/2026", QDate()},   // month first is not read
+        {"13/12", QDate()},
+        {"13/12-2026", QDate()},
+        {"", QDate()},
+        {"   ", QDate()},
+        {"hoy", QDate()},
+        {"00/01/2026", QDate()},
+    };
+    for (const QLocale &l : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(l);
+        for (const auto &c : casos)
+            EXPECT_EQ(LeerFechaEncabezado(QString::fromUtf8(c.texto)), c.fecha) << c.texto;
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(Encabezado, AcceptedHeaderIsKeptCleanedAndComplete)
+{
+    VentanaConEncabezado v;
+    v.e.Fecha = QDateTime(QDate(2001, 1, 1), QTime(0, 0));  // the box starts with today all the same
+    QString fechaInicial, empresaInicial;
+    AlMostrarEncabezado([&](frmEncabezadoInformes *d) {
+        fechaInicial = d->txtFecha()->text();
+        empresaInicial = d->txtTexto(2)->toPlainText();
+        EXPECT_EQ(d->Caption(), QStringLiteral("Informe Técnico - Encabezado"));
+        EXPECT_TRUE(d->isModal());
+        EXPECT_EQ(d->txtFecha()->maxLength(), 20);
+        // Enter in a several-line box starts a new line; the dialog stays.
+        d->txtTexto(4)->setFocus();
+        QTest::keyClick(d->txtTexto(4), Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        prueba::Aceptar(d, QStringLiteral(" 13/12/2026 "), QStringLiteral("  Ingeniería\tAcme \r\n"),
+                        QStringLiteral("\n\n Refinería Norte\nPlanta 2 \n"), QStringLiteral("Línea de vapor"));
+    });
+    EXPECT_TRUE(PedirEncabezado(&v));
+    EXPECT_EQ(fechaInicial, rt::FormatoFecha(QDate::currentDate()));
+    EXPECT_EQ(empresaInicial, modTesmora::NombreEmpresa);
+    EXPECT_EQ(v.e.Fecha.date(), QDate(2026, 12, 13));
+    EXPECT_EQ(v.e.Vendedor, QStringLiteral("Ingeniería\tAcme"));
+    EXPECT_EQ(v.e.Comprador, QStringLiteral("Refinería Norte\r\nPlanta 2"));
+    EXPECT_EQ(v.e.Trabajo, QStringLiteral("Línea de vapor"));
+    EXPECT_TRUE(v.e.hayEncabezado);
+    EXPECT_TRUE(Guion::Mostrados().isEmpty());
+
+    // A complete header is not asked again.
+    bool mostrado = false;
+    AlMostrarEncabezado([&](frmEncabezadoInformes *d) {
+        mostrado = true;
+        d->cmdCancelar()->click();
+    });
+    EXPECT_TRUE(PedirEncabezado(&v));
+    QTest::qWait(50);
+    EXPECT_FALSE(mostrado);
+}
+
+TEST_F(Encabezado, CancelEscAndCloseBoxKeepTheWindowsHeader)
+{
+    const std::function<void(frmEncabezadoInformes *)> formas[] = {
+        [](frmEncabezadoInformes *d) {
+            d->txtTexto(3)->setPlainText(QStringLiteral("otro"));
+            d->cmdCancelar()->click();
+        },
+        [](frmEncabezadoInformes *d) {
+            d->txtTexto(3)->setPlainText(QStringLiteral("otro"));
+            d->txtTexto(3)->setFocus();
+            QTest::keyClick(d->txtTexto(3), Qt::Key_Escape);
+        },
+        [](frmEncabezadoInformes *d) {
+            d->txtTexto(3)->setPlainText(QStringLiteral("otro"));
+            d->close();
+        },
+    };
+    for (const auto &forma : formas) {
+        VentanaConEncabezado v;
+        v.e.Vendedor = QStringLiteral("Empresa");
+        v.e.Comprador = QStringLiteral("Cliente");
+        QString empresa, cliente;
+        AlMostrarEncabezado([&](frmEncabezadoInformes *d) {
+            empresa = d->txtTexto(2)->toPlainText();
+            cliente = d->txtTexto(3)->toPlainText();
+            forma(d);
+        });
+        EXPECT_FALSE(PedirEncabezado(&v));
+        // The dialog showed the window's texts.
+        EXPECT_EQ(empresa, QStringLiteral("Empresa"));
+        EXPECT_EQ(cliente, QStringLiteral("Cliente"));
+        EXPECT_EQ(v.e.Comprador, QStringLiteral("Cliente"));
+        EXPECT_EQ(v.e.Vendedor, QStringLiteral("Empresa"));
+        EXPECT_FALSE(v.e.Fecha.isValid());
+        EXPECT_FALSE(v.e.hayEncabezado);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Encabezado, InvalidDateIsRefusedAndTheDialogStays)
+{
+    VentanaConEncabezado v;
+    QStringList mensajes;
+    bool abiertoTrasError = false;
+    bool focoEnFecha = false;
+    AlMostrarEncabezado([&](frmEncabezadoInformes *d) {
+        for (const QString &f : {QStringLiteral("31/02/2026"), QString(), QStringLiteral("mañana")}) {
+            Guion::Limpiar();
+            prueba::Aceptar(d, f, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
+            mensajes << Guion::Textos();
+            if (!Guion::Mostrados().isEmpty()) {
+                EXPECT_EQ(Guion::Mostrados().first().titulo, modTesmora::TituloAplicacion);
+                EXPECT_EQ(Guion::Mostrados().first().estilo & vb::vbExclamation, vb::vbExclamation);
+            }
+        }
+        abiertoTrasError = d->isVisible() && d->Cancelar;
+        focoEnFecha = d->focusWidget() == d->txtFecha();
+        prueba::Aceptar(d, QStringLiteral("28/02/2026"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
+    });
+    EXPECT_TRUE(PedirEncabezado(&v));
+    EXPECT_EQ(mensajes, QStringList(3, kMensajeFecha));
+    EXPECT_TRUE(abiertoTrasError);
+    EXPECT_TRUE(focoEnFecha);
+    EXPECT_EQ(v.e.Fecha.date(), QDate(2026, 2, 28));
+    EXPECT_TRUE(v.e.hayEncabezado);
+}
+
+TEST_F(Encabezado, IncompleteHeaderIsAskedAgain)
+{
+    VentanaConEncabezado v;
+    // The company box cleared, and a client of blanks and line breaks only.
+    AlMostrarEncabezado([](frmEncabezadoInformes *d) {
+        prueba::Aceptar(d, QStringLiteral("01/03/2026"), QString(), QStringLiteral("  \r\n\t \n"), QStringLiteral("T"));
+    });
+    EXPECT_TRUE(PedirEncabezado(&v));
+    EXPECT_EQ(v.e.Vendedor, QString());
+    EXPECT_EQ(v.e.Comprador, QString());
+    EXPECT_EQ(v.e.Trabajo, QStringLiteral("T"));
+    EXPECT_FALSE(v.e.hayEncabezado);
+
+    // Asked again: the company box offers the maker's name once more.
+    QString empresa;
+    AlMostrarEncabezado([&](frmEncabezadoInformes *d) {
+        empresa = d->txtTexto(2)->toPlainText();
+        prueba::Aceptar(d, QStringLiteral("02/03/2026"), empresa, QStringLiteral("C"), QStringLiteral("T"));
+    });
+    EXPECT_TRUE(PedirEncabezado(&v));
+    EXPECT_EQ(empresa, modTesmora::NombreEmpresa);
+    EXPECT_TRUE(v.e.hayEncabezado);
+}
+
+TEST_F(Encabezado, BoxesKeepTheirLimitsAndTheDateShowsInWords)
+{
+    auto &d = *new frmEncabezadoInformes;
+    d.show();
+    // Typing past the limit keeps the first 100 characters.
+    d.txtTexto(2)->setPlainText(QString());
+    d.txtTexto(2)->setFocus();
+    QTest::keyClicks(d.txtTexto(2), QString(120, u'x'));
+    EXPECT_EQ(d.txtTexto(2)->toPlainText(), QString(100, u'x'));
+    d.txtTexto(3)->setPlainText(QString(150, u'y'));
+    EXPECT_EQ(d.txtTexto(3)->toPlainText().size(), 100);
+
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    d.txtFecha()->setText(QStringLiteral("13/12/2026"));
+    d.txtFecha_MouseMove();
+    EXPECT_EQ(d.txtFecha()->toolTip(), QLocale().toString(QDate(2026, 12, 13), QLocale::LongFormat));
+    EXPECT_TRUE(d.txtFecha()->toolTip().contains(QStringLiteral("diciembre")));
+    // An invalid date leaves the tooltip as it was.
+    d.txtFecha()->setText(QStringLiteral("99/99/2026"));
+    d.txtFecha_MouseMove();
+    EXPECT_TRUE(d.txtFecha()->toolTip().contains(QStringLiteral("diciembre")));
+    d.DescargarSinPreguntar();
+}
