@@ -109,7 +109,7 @@ OpcionesDisposicion OpcionesDisposicion::Programa()
     return o;
 }
 
-QStringList CamposEtiqueta(const GridModel &grid) { return grid.Tag().split(u';'); }
+QStringList CamposEtiqueta(const GridModel &grid) { return grid.TagFields(); }
 
 DocumentoPaginas DisponerInforme(const GridModel &grid, const QString &caption, const OpcionesDisposicion &o)
 {
