@@ -94,7 +94,7 @@ frmEncabezadoInformes::frmEncabezadoInformes(QWidget *parent) : Formulario(paren
         const int arriba = 720 + i * 1050;
         auto *e = new QLabel(etiquetas[i + 1], marco);
         e->setObjectName(QStringLiteral("lblEtiqueta%1").arg(i + 2));
-        e->setGeometry(RectTwips(120, arriba, 2700, 285));
+        e->setGeometry(RectTwips(120, arriba, kAncho - 480, 285));
         auto *caja = new QPlainTextEdit(marco);
         caja->setObjectName(QStringLiteral("txtValor%1").arg(i + 2));
         caja->setFont(fuente);

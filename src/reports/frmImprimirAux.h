@@ -7,7 +7,6 @@
 // scrolls its grid with the mouse wheel, shows the whole text of a cut cell
 // as a tooltip, lights the product row under the mouse, and closes with its
 // one button, Enter or Esc.
-#include "flat/DocumentoProducto.h"
 #include "platform/Formulario.h"
 #include "reports/DisposicionInforme.h"
 #include "shell/Interfaces.h"
@@ -24,7 +23,8 @@ class QLabel;
 class QPushButton;
 
 class frmImprimirAux : public Formulario,
-                       public DocumentoProducto<IVentanaDocumento, IVentanaProducto>,
+                       public IVentanaDocumento,
+                       public IVentanaProducto,
                        public IVentanaGrid,
                        public IVentanaEncabezado {
     Q_OBJECT
@@ -49,6 +49,15 @@ public:
     // Help context of the window (set on activation).
     std::int32_t HelpContextID() const { return contextoAyuda_; }
 
+    // IVentanaDocumento: the text file the report was saved to (FileState 3
+    // once saved, 0 before).
+    QString FileName() const override { return fileName_; }
+    void setFileName(const QString &nombre) override { fileName_ = nombre; }
+    std::int32_t FileState() const override { return fileState_; }
+    void setFileState(std::int32_t estado) override { fileState_ = estado; }
+    // IVentanaProducto
+    std::int32_t TipoAnalisis() const override { return tipoAnalisis_; }
+    void setTipoAnalisis(std::int32_t tipo) override { tipoAnalisis_ = tipo; }
     // IVentanaGrid
     GridModel *MSFG() override;
     // IVentanaEncabezado
@@ -85,6 +94,9 @@ private:
     QWidget *picInfoComercial_ = nullptr;
     QFrame *Line1_ = nullptr;
     QPushButton *cmdCancelar_ = nullptr;
+    QString fileName_;
+    std::int32_t fileState_ = 0;
+    std::int32_t tipoAnalisis_ = 0;
     bool resaltado_ = false;
     std::int32_t contextoAyuda_ = 0;
     // The layout as it last stood, in twips.

@@ -14,6 +14,16 @@
 #include <functional>
 #include <memory>
 
+#include <ostream>
+
+inline void PrintTo(const QStringList &lista, std::ostream *os)
+{
+    *os << '{';
+    for (const QString &t : lista)
+        *os << '"' << t.toStdString() << "\" ";
+    *os << '}';
+}
+
 namespace prueba {
 
 // The header dialog now showing, or nullptr.

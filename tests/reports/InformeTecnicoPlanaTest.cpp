@@ -5,6 +5,7 @@
 
 #include "flat/frmResultadosSuperficiesPlanas.h"
 #include "platform/GridModel.h"
+#include "reports/DisposicionPagina.h"
 #include "reports/InformeTecnico.h"
 #include "reports/frmImprimirAux.h"
 #include "runtime/TextoNumero.h"
@@ -289,4 +290,32 @@ TEST_F(InformePlana, FailureShowsTheMessageAndLeavesNoWindow)
     EXPECT_EQ(Guion::Mostrados().first().estilo, vb::vbExclamation);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Ventanas<frmImprimirAux>().isEmpty());
+}
+
+TEST_F(InformePlana, PagesPrintTheFieldsAsTypedAndTheThicknessBold)
+{
+    frmResultadosSuperficiesPlanas *r = Resultados(1);
+    frmImprimirAux *w = Informe(r, true, QStringLiteral("Acme; Sucursal Norte"), QStringLiteral("Cliente"),
+                                QStringLiteral("Obra"));
+    ASSERT_NE(w, nullptr);
+    // What is printed of a tag-field cell is its field, not the cell.
+    w->MSFG()->setTextMatrix(4, 1, QStringLiteral("NO IMPRESO"));
+    const DocumentoPaginas d = DisponerInforme(*w->MSFG(), w->Caption(), OpcionesDisposicion::Programa());
+    QStringList textos;
+    QStringList negritas;
+    for (const Pagina &p : d.paginas)
+        for (const OperacionPagina &op : p.operaciones)
+            if (op.tipo == OperacionPagina::Tipo::Texto) {
+                textos << op.texto.trimmed();
+                if (op.fuente.Negrita)
+                    negritas << op.texto.trimmed();
+            }
+    EXPECT_TRUE(textos.contains(QStringLiteral("Acme; Sucursal Norte")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Cliente")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Obra")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("NO IMPRESO")));
+    EXPECT_TRUE(textos.contains(kSD));
+    EXPECT_EQ(negritas.count(QStringLiteral("ESPESOR DEL AISLAMIENTO")), 3);
+    EXPECT_EQ(textos.count(QStringLiteral("ESPESOR DEL AISLAMIENTO")), 3);
+    EXPECT_FALSE(negritas.contains(QStringLiteral("Temperatura Media")));
 }
