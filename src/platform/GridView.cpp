@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 
@@ -35,6 +36,30 @@ Qt::Alignment AlineacionQt(int codigo, const QString &texto)
     }
 }
 }
+
+namespace {
+
+// Whether the program gave the cell colours of its own.
+constexpr int kRolColorPropio = Qt::UserRole + 1;
+
+// Paints the cells. A cell with colours the program gave it shows them even
+// while selected or current (a title row holding the current cell stays in
+// its colours, with no selection or focus tint over them); the selection
+// and the focus show on the other cells.
+class PintorCeldas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcion, index);
+        if (index.data(kRolColorPropio).toBool())
+            opcion->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    }
+};
+
+}  // namespace
 
 // The table model the view reads: the cells of the grid with their looks.
 // Its size changes only when the view refreshes, so what the table view
@@ -110,6 +135,8 @@ public:
                 return QBrush(color);
             return vista_->palette().brush(grid_->IsFixed(r, c) ? QPalette::ButtonText : QPalette::Text);
         }
+        case kRolColorPropio:
+            return grid_->CellBackColor(r, c).isValid() || grid_->CellForeColor(r, c).isValid();
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(AlineacionQt(grid_->CellAlignment(r, c), grid_->TextMatrix(r, c)));
         default:
@@ -265,6 +292,7 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
 
     adaptador_ = new GridItemModel(this);
     setModel(adaptador_);
+    setItemDelegate(new PintorCeldas(this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &GridView::SeleccionDeLaVista);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &GridView::SeleccionDeLaVista);
 

@@ -437,3 +437,43 @@ TEST_F(GridViewTest, FixedColumnsStayAtTheLeftWhileTheDataScrollsSideways)
     vista.refresh();
     EXPECT_GE(vista.visualRect(vista.model()->index(30, 1)).left(), ancho);
 }
+
+TEST_F(GridViewTest, SelectedCellsKeepTheColoursTheProgramGaveThem)
+{
+    // A title row with colours of its own, merged, holding the current cell
+    // (as a results grid's row 0 does), and plain cells below it.
+    g->setRows(3);
+    g->setCols(3);
+    g->setMergeCells(1);
+    const QColor gris(192, 192, 192), azul(0, 0, 255);
+    for (int c = 0; c < 3; ++c) {
+        g->setTextMatrix(0, c, QStringLiteral("PELVANOR S.A."));
+        g->setCellBackColor(0, c, gris);
+        g->setCellForeColor(0, c, azul);
+    }
+    g->setMergeRow(0, true);
+    g->setRowHeight(0, 600);
+    g->setTextMatrix(1, 0, QStringLiteral("a"));
+    g->select(0, 0, 0, 0);
+    Mostrar();
+    vista.setFocus();
+    vista.refresh();
+    QCoreApplication::processEvents();
+
+    auto fondo = [this](int r, int c) {
+        const QImage imagen = vista.viewport()->grab().toImage();
+        const QRect celda = vista.visualRect(vista.model()->index(r, c));
+        // Inside the cell, clear of its text and of the current cell's frame.
+        return imagen.pixelColor(celda.right() - 8, celda.center().y()).rgb();
+    };
+    EXPECT_EQ(fondo(0, 0), gris.rgb());
+    EXPECT_EQ(fondo(0, 2), gris.rgb());
+
+    // Cells without colours of their own still show the selection.
+    g->select(1, 0, 2, 1);
+    vista.refresh();
+    QCoreApplication::processEvents();
+    EXPECT_NE(fondo(2, 1), vista.palette().color(QPalette::Base).rgb());
+    EXPECT_EQ(fondo(1, 2), vista.palette().color(QPalette::Base).rgb());
+    EXPECT_EQ(fondo(0, 0), gris.rgb());
+}
