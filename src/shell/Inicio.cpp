@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 
 namespace modTesmora {
 
@@ -91,7 +92,11 @@ bool Main(const QStringList &argumentos, const QString &carpetaPrograma)
         servicios.CargarArchivosRecientes();
     if (servicios.MarcarVentanaAplicacion)
         servicios.MarcarVentanaAplicacion();
-    principal->show();
+    // It opens filling the screen's work area, so the child windows find
+    // room at their design sizes.
+    if (const QScreen *pantalla = principal->screen())
+        principal->setGeometry(pantalla->availableGeometry());
+    principal->showMaximized();
     QObject::connect(principal, &QObject::destroyed, [] {
         if (ServiciosDeInicio().DesmarcarVentanaAplicacion)
             ServiciosDeInicio().DesmarcarVentanaAplicacion();

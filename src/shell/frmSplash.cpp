@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -149,6 +150,21 @@ frmAboutBox::frmAboutBox(QWidget *parent) : Formulario(parent)
     auto *boton = Aceptar(this);
     g->addWidget(boton, 7, 1, Qt::AlignRight);
     connect(boton, &QPushButton::clicked, this, [this] { Descargar(); });
+}
+
+void frmAboutBox::showEvent(QShowEvent *event)
+{
+    Formulario::showEvent(event);
+    QRect sobre;
+    if (QMdiArea *area = Formulario::AreaMdi(); area && area->window()->isVisible())
+        sobre = area->window()->frameGeometry();
+    else if (const QScreen *pantalla = screen())
+        sobre = pantalla->availableGeometry();
+    if (sobre.isNull())
+        return;
+    QRect marco = frameGeometry();
+    marco.moveCenter(sobre.center());
+    move(marco.topLeft());
 }
 
 QString frmAboutBox::Version() const { return findChild<QLabel *>(QStringLiteral("lblVersion"))->text(); }

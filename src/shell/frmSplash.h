@@ -33,6 +33,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Opens centred over the main window (over the screen without one).
+    void showEvent(QShowEvent *event) override;
 };
 
 // The version line of both windows.

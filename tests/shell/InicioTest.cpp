@@ -9,10 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace modTesmora;
 
@@ -94,6 +97,11 @@ TEST(Inicio, WithTheDatabaseNothingIsAsked)
     EXPECT_TRUE(SplashVisible);
     QPointer<mdiTesmora> m = mdiTesmora::Instancia();
     ASSERT_TRUE(m);
+    // The main window fills the screen's work area.
+    const QRect area = m->screen()->availableGeometry();
+    EXPECT_TRUE(m->isMaximized());
+    EXPECT_LE(std::abs(m->frameGeometry().width() - area.width()), 8);
+    EXPECT_LE(std::abs(m->frameGeometry().height() - area.height()), 8);
     m->close();
     for (Formulario *f : Formulario::Formularios())
         f->Descargar(Formulario::CierreSistema);
@@ -136,4 +144,17 @@ TEST(Splash, VersionLines)
     frmAboutBox a;
     EXPECT_EQ(a.Version(), QStringLiteral("Versión 1.0 para Windows (Rev. 10)"));
     EXPECT_EQ(a.Caption(), QStringLiteral("Acerca de Tesmora"));
+}
+
+TEST(Splash, AboutBoxOpensCentredOverTheMainWindow)
+{
+    mdiTesmora principal;
+    principal.setGeometry(60, 40, 500, 400);
+    principal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    frmAboutBox a;
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    const QPoint diferencia = a.frameGeometry().center() - principal.frameGeometry().center();
+    EXPECT_LE(diferencia.manhattanLength(), 2) << a.frameGeometry().x() << "," << a.frameGeometry().y();
 }
