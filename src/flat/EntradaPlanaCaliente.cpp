@@ -1,5 +1,6 @@
 #include "flat/EntradaPlanaCaliente.h"
 
+#include "platform/CajaTexto.h"
 #include "platform/Mensajes.h"
 #include "runtime/Aritmetica.h"
 #include "runtime/ErrorEjecucion.h"
@@ -91,8 +92,9 @@ Tecla FiltrarTecla(int indice, const QString &texto, int inicioSeleccion, int la
         return Insertar(indice, texto, inicio, largo, c);
 
     if (c == u'-') {
-        // A leading minus, for the temperatures only, and never in kelvin.
-        if (indice >= 1 && indice <= 3 && !texto.contains(u'-') && inicio == 0 && !EsKelvin(unidad))
+        // A leading minus, for the temperatures only, and never in kelvin;
+        // typed over a selection it is judged on the text it leaves.
+        if (indice >= 1 && indice <= 3 && CajaTexto::AdmiteSigno({texto, inicio, largo}) && !EsKelvin(unidad))
             return Insertar(indice, texto, inicio, largo, c);
         return {};
     }

@@ -47,6 +47,12 @@ TEST(FiltroTeclaPlana, DigitsMinusAndPoint)
         {7, u"", 0, 0, u"", u'-', nullptr, 0},
         {1, u"40", 1, 0, u"°F", u'-', nullptr, 0},
         {1, u"-4", 0, 0, u"°F", u'-', nullptr, 0},
+        // Typed over a selection, the minus replaces it: a box entered with
+        // its "-5" selected takes a new sign.
+        {1, u"-5", 0, 2, u"°F", u'-', u"-", 1},
+        {2, u"-40", 0, 1, u"°C", u'-', u"-40", 1},
+        {2, u"-40", 1, 2, u"°C", u'-', nullptr, 0},
+        {3, u"-40", 0, 3, u"K", u'-', nullptr, 0},
         {2, u"", 0, 0, u"K", u'-', nullptr, 0},
         {2, u"", 0, 0, u"k", u'-', nullptr, 0},
         // The point: a zero first in an empty box or after a lone minus.
