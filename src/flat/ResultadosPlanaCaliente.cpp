@@ -8,19 +8,6 @@
 
 namespace ResultadosPlana {
 
-QString TooltipCelda(const GridModel &MSFG, int fila, int columna, const QString &MaterialSA)
-{
-    if (fila < 0 || columna < 0 || fila >= MSFG.Rows() || columna >= MSFG.Cols())
-        return QString();
-    const QString texto = MSFG.TextMatrix(fila, columna);
-    if (MSFG.TextWidth(texto + QStringLiteral("    ")) > MSFG.ColWidth(columna) && !MSFG.MergeRow(fila))
-        return texto;
-    const QString etiqueta = MSFG.TextMatrix(fila, 0);
-    if (MSFG.RowData(fila) != 0 && etiqueta.startsWith(QStringLiteral("Material"), Qt::CaseInsensitive))
-        return etiqueta + QStringLiteral(": ") + MaterialSA;
-    return QString();
-}
-
 ValoresEconomicos ValoresAnalisisEconomico(const GridModel &MSFG, double TS, const QString &unitTS,
                                            const QString &MaterialSA, const QString &MaterialSD)
 {
@@ -59,23 +46,9 @@ QString CaptionAnalisisEconomico(const QString &captionDiseno, std::int32_t tipo
 
 Disposicion Disponer(int W, int H, const Medidas &m)
 {
-    Disposicion d;
-    const int bajoLogo = m.LogoTop + m.LogoHeight;
-    d.fraTabla = {120, bajoLogo + 120, W - 240, H - 360 - m.BotonHeight - (bajoLogo + m.InfoHeight)};
-    d.MSFG = {120, 240, d.fraTabla.Width - 240, d.fraTabla.Height - 360};
-    const double G = d.MSFG.Width - 360;
-    d.AnchoColumna = {static_cast<int>(std::lround(0.5 * G)), static_cast<int>(std::lround(0.25 * G)),
-                      static_cast<int>(std::lround(0.25 * G))};
-    const int B = m.BotonWidth;
-    const int g = (W - 4 * B) / 5;
-    d.LeftBoton = {g, 2 * g + B, 2 * B + 3 * g, 3 * B + 4 * g};
-    d.TopBotones = d.fraTabla.Top + d.fraTabla.Height + 120;
-    d.LeftLogo = (W - m.LogoWidth) / 2;
-    d.LineaY = H - m.InfoHeight - 10;
-    d.LineaX2 = W + 200;
-    d.TopInfo = d.LineaY + 10;
-    d.WidthInfo = d.LineaX2;
-    return d;
+    Medidas cuatro = m;
+    cuatro.Botones = 4;
+    return GrillaResultados::Disponer(W, H, cuatro);
 }
 
 }  // namespace ResultadosPlana

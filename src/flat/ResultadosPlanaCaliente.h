@@ -1,8 +1,10 @@
 #pragma once
-// The rules of the hot flat results window, without widgets: the tooltip of
-// the results grid, the values handed to the economic analysis (read from the
-// grid as it shows them), the captions, and the layout of the window's
-// controls for a given size (lengths in twips).
+// The rules of the hot flat results window, without widgets: the values
+// handed to the economic analysis (read from the grid as it shows them), the
+// captions; the grid's tooltip and the layout are those every results window
+// shares (forms/GrillaResultados.h).
+#include "forms/GrillaResultados.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -14,11 +16,8 @@ namespace ResultadosPlana {
 inline const QString Titulo = QStringLiteral("Resultados - Transferencia de Calor para Superficies Planas (Calor)");
 inline const QString TituloAnalisisEconomico = QStringLiteral("Análisis Económico en Superficies Planas");
 
-// The tooltip of grid cell (fila, columna): the cell's text when it does not
-// fit its column (with four blanks of margin, in the grid's font) and the row
-// is not merged; on a finish row (row data not 0, label beginning with
-// "Material") the label, ": " and the finish's name; otherwise empty.
-QString TooltipCelda(const GridModel &MSFG, int fila, int columna, const QString &MaterialSA);
+// The tooltip of the results grid (see GrillaResultados::TooltipCelda).
+using GrillaResultados::TooltipCelda;
 
 // The 21 values of the economic analysis, from the practical-thickness rows
 // of the grid as shown and the window's own values.
@@ -38,27 +37,10 @@ ValoresEconomicos ValoresAnalisisEconomico(const GridModel &MSFG, double TS, con
 // its number: "Análisis Económico en Superficies Planas - <product>".
 QString CaptionAnalisisEconomico(const QString &captionDiseno, std::int32_t tipoAnalisis);
 
-// Layout of the window for an inner size W × H (twips).
-struct Rectangulo {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-};
-struct Medidas {
-    int LogoTop = 0, LogoWidth = 0, LogoHeight = 0;  // picLogo
-    int InfoHeight = 0;                               // picInfoComercial
-    int BotonWidth = 0, BotonHeight = 0;              // cmdCancelar (all four buttons share its width)
-};
-struct Disposicion {
-    Rectangulo fraTabla;
-    Rectangulo MSFG;                  // inside the frame
-    std::array<int, 3> AnchoColumna{}; // of the grid's three columns
-    std::array<int, 4> LeftBoton{};    // cmdCancelar, cmdInformeTecnico, cmdAnalisisEconomico, cmdConceptosTecnicos
-    int TopBotones = 0;
-    int LeftLogo = 0;
-    int LineaY = 0;   // Line1.Y1 = Y2
-    int LineaX2 = 0;  // Line1.X2
-    int TopInfo = 0;  // picInfoComercial
-    int WidthInfo = 0;
-};
+// Layout of the window for an inner size W × H (twips), four buttons.
+using GrillaResultados::Disposicion;
+using GrillaResultados::Medidas;
+using GrillaResultados::Rectangulo;
 Disposicion Disponer(int W, int H, const Medidas &m);
 
 }  // namespace ResultadosPlana

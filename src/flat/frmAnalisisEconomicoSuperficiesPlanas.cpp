@@ -1,6 +1,6 @@
 #include "flat/frmAnalisisEconomicoSuperficiesPlanas.h"
 
-#include "flat/InfoComercial.h"
+#include "forms/InfoComercial.h"
 
 #include "platform/CajaTexto.h"
 #include "platform/Mensajes.h"

@@ -5,37 +5,25 @@
 // technical report, open the economic analysis and show the technical
 // concepts. The hot flat input window creates one per calculation and runs
 // RealizarCalculosSP in it; the chart window keeps a hidden one and calls the
-// same entry in chart mode, once per point.
-#include "flat/DocumentoProducto.h"
+// same entry in chart mode, once per point. The window itself is the one
+// every results window shares (forms/frmResultadosBase.h).
 #include "flat/RegistroResultadosPlana.h"
-#include "platform/Formulario.h"
-#include "shell/Interfaces.h"
+#include "forms/frmResultadosBase.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 
-class GridModel;
-class GridView;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 class frmAnalisisEconomicoSuperficiesPlanas;
 
-class frmResultadosSuperficiesPlanas : public Formulario,
-                                       public DocumentoProducto<IVentanaDocumento, IVentanaProducto>,
-                                       public IVentanaGrid,
-                                       public IVentanaResultados {
+class frmResultadosSuperficiesPlanas : public frmResultadosBase {
     Q_OBJECT
 public:
     explicit frmResultadosSuperficiesPlanas(QWidget *parent = nullptr);
-    ~frmResultadosSuperficiesPlanas() override;
 
     // Left by a normal-mode calculation (the technical report reads them):
-    // the names of the two finishes, the design surface temperature in the
-    // unit the user chose, and that unit.
-    QString MaterialSA;
+    // the names of the two finishes (MaterialSA: the base), the design
+    // surface temperature in the unit the user chose, and that unit.
     QString MaterialSD;
     double TS = 0.0;
     QString unitTS;
@@ -57,48 +45,12 @@ public:
                             const double &V, const double &EM, const double &EM1, const std::int16_t &IdSA,
                             const std::int16_t &IdSD, const QString &MaterialSA, const QString &MaterialSD);
 
-    // Runs the activation handling (the main window's commands are refreshed).
-    void Activar();
-
-    // The design size: the MDI area opens the window at it.
-    QSize sizeHint() const override;
-
-    // IVentanaDocumento and IVentanaProducto: DocumentoProducto.
-    // IVentanaGrid
-    GridModel *MSFG() override;
     // IVentanaResultados: the finishes and the design surface temperature.
     ValoresResultados ValoresInforme() const override;
 
-    // Controls.
-    GridView *VistaMSFG() const { return vista_; }
-    QPushButton *cmdCancelar() const { return cmdCancelar_; }
-    QPushButton *cmdInformeTecnico() const { return cmdInformeTecnico_; }
-    QPushButton *cmdAnalisisEconomico() const { return cmdAnalisisEconomico_; }
-    QPushButton *cmdConceptosTecnicos() const { return cmdConceptosTecnicos_; }
-
-    void cmdInformeTecnico_Click();
     // Opens one more economic analysis window filled from this window.
     frmAnalisisEconomicoSuperficiesPlanas *cmdAnalisisEconomico_Click();
-    void cmdConceptosTecnicos_Click();
 
 protected:
-    void Activate() override;
-    void Unload(bool &cancel) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    void MostrarResultados(const RegistroResultadosPlana &registro, const std::array<QString, 3> &unitTemp);
-    void MSFG_MouseMove(int fila, int columna);
-    void Disponer();
-
-    QGroupBox *fraTabla_ = nullptr;
-    GridView *vista_ = nullptr;
-    QLabel *picLogo_ = nullptr;
-    QWidget *picInfoComercial_ = nullptr;
-    QFrame *Line1_ = nullptr;
-    QPushButton *cmdCancelar_ = nullptr;
-    QPushButton *cmdInformeTecnico_ = nullptr;
-    QPushButton *cmdAnalisisEconomico_ = nullptr;
-    QPushButton *cmdConceptosTecnicos_ = nullptr;
+    void AnalisisEconomico() override { cmdAnalisisEconomico_Click(); }
 };

@@ -1,6 +1,6 @@
 #include "reports/frmEncabezadoInformes.h"
 
-#include "flat/InfoComercial.h"
+#include "forms/InfoComercial.h"
 #include "platform/Mensajes.h"
 #include "platform/Twips.h"
 #include "reports/PedirEncabezado.h"

@@ -1,6 +1,6 @@
 #include "reports/frmImprimirAux.h"
 
-#include "flat/InfoComercial.h"
+#include "forms/InfoComercial.h"
 #include "platform/Ayuda.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"

@@ -116,7 +116,7 @@ TEST(ResultadosPlana, LayoutSpacesFourButtonsEvenly)
     EXPECT_EQ(d.MSFG.Height, d.fraTabla.Height - 360);
     const std::array<int, 3> columnas = {4380, 2190, 2190};
     EXPECT_EQ(d.AnchoColumna, columnas);
-    const std::array<int, 4> botones = {480, 2760, 5040, 7320};
+    const std::vector<int> botones = {480, 2760, 5040, 7320};
     EXPECT_EQ(d.LeftBoton, botones);
     EXPECT_EQ(d.TopBotones, 1320 + d.fraTabla.Height + 120);
     EXPECT_EQ(d.LeftLogo, 4260);

@@ -1,6 +1,6 @@
 #pragma once
-// The file identity (name and state) and the product type a window of the
-// flat surfaces keeps for the main window's save commands and reports,
+// The file identity (name and state) and the product type an input, results
+// or economic window keeps for the main window's save commands and reports,
 // answered through IVentanaDocumento and IVentanaProducto. `Interfaces` are
 // the interfaces the window declares that carry them (IVentanaDatos, or
 // IVentanaDocumento and IVentanaProducto).

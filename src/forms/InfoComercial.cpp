@@ -1,4 +1,4 @@
-#include "flat/InfoComercial.h"
+#include "forms/InfoComercial.h"
 
 #include "platform/Twips.h"
 #include "shell/Imagenes.h"

@@ -1,8 +1,8 @@
 #pragma once
-// The maker's logo and contact panel that the flat windows show: the logo
-// picture picLogo, and picInfoComercial along the bottom edge with a small
-// logo (Image1), the maker's name (Label1), postal address (Label2) and
-// telephone, fax, e-mail and web line (Label3).
+// The maker's logo and contact panel that the input, results and economic
+// windows show: the logo picture picLogo, and picInfoComercial along the
+// bottom edge with a small logo (Image1), the maker's name (Label1), postal
+// address (Label2) and telephone, fax, e-mail and web line (Label3).
 #include "platform/DatosEmpresa.h"
 #include <QString>
 

@@ -1,0 +1,313 @@
+#include "forms/TablaEntrada.h"
+
+#include "platform/CajaTexto.h"
+#include "platform/Mensajes.h"
+#include "runtime/Aritmetica.h"
+#include "runtime/ErrorEjecucion.h"
+#include "runtime/TextoNumero.h"
+#include "shell/Ayudantes.h"
+#include "shell/Estado.h"
+#include "shell/Productos.h"
+#include "units/classUnidades.h"
+
+#include <algorithm>
+
+namespace TablaEntrada {
+
+namespace {
+
+bool EsKelvin(const QString &unidad) { return unidad.compare(QStringLiteral("K"), Qt::CaseInsensitive) == 0; }
+
+// A typed character replaces the selection; a full box refuses it.
+Tecla Insertar(int largoMaximo, const QString &texto, int inicio, int largo, QChar c)
+{
+    if (texto.size() - largo >= largoMaximo)
+        return {};
+    Tecla t;
+    t.accion = Tecla::Reemplazar;
+    t.Texto = texto.left(inicio) + c + texto.mid(inicio + largo);
+    t.Cursor = inicio + 1;
+    return t;
+}
+
+QString Texto(std::span<const QString> textos, int i) { return i < static_cast<int>(textos.size()) ? textos[i] : QString(); }
+
+}  // namespace
+
+// --- The table ------------------------------------------------------------------
+
+int Tabla::NumeroEtiquetas() const
+{
+    int n = NumeroCampos() + NumeroAcabados() + (Acabados.empty() ? 0 : 2);
+    for (const Campo &c : Campos)
+        n = std::max(n, c.IndiceEtiquetaUnidad);
+    return n;
+}
+
+int Tabla::CajaCodigo(int fila) const
+{
+    return fila >= 1 && fila <= NumeroAcabados() ? NumeroCampos() + 2 * fila - 1 : 0;
+}
+
+int Tabla::FilaAcabado(int caja) const
+{
+    const int k = caja - NumeroCampos();
+    return k >= 1 && k <= 2 * NumeroAcabados() ? (k + 1) / 2 : 0;
+}
+
+bool Tabla::EsCodigo(int caja) const { return FilaAcabado(caja) != 0 && (caja - NumeroCampos()) % 2 == 1; }
+
+bool Tabla::EsEmisividad(int caja) const { return FilaAcabado(caja) != 0 && (caja - NumeroCampos()) % 2 == 0; }
+
+bool Tabla::TieneLista(int caja) const
+{
+    const Campo *c = CampoDe(caja);
+    return c && !c->TipoUnidad.isEmpty();
+}
+
+const Campo *Tabla::CampoDe(int caja) const { return caja >= 1 && caja <= NumeroCampos() ? &Campos[caja - 1] : nullptr; }
+
+QString Tabla::Tooltip(int caja) const
+{
+    if (const Campo *c = CampoDe(caja))
+        return c->Tooltip;
+    if (const int f = FilaAcabado(caja))
+        return EsCodigo(caja) ? Acabados[f - 1].TooltipCodigo : Acabados[f - 1].TooltipEmisividad;
+    return QString();
+}
+
+QString Tabla::Variable(int caja) const
+{
+    if (const Campo *c = CampoDe(caja))
+        return c->Variable;
+    if (const int f = FilaAcabado(caja))
+        return EsCodigo(caja) ? Acabados[f - 1].VariableCodigo : Acabados[f - 1].VariableEmisividad;
+    return QString();
+}
+
+int Tabla::LargoMaximo(int caja) const { return EsCodigo(caja) ? LargoCodigo : LargoValor; }
+
+// --- Key filter -----------------------------------------------------------------
+
+Tecla FiltrarTecla(const Tabla &tabla, int caja, const QString &texto, int inicioSeleccion, int largoSeleccion,
+                   const QString &unidad, QChar c)
+{
+    const int inicio = std::clamp(inicioSeleccion, 0, static_cast<int>(texto.size()));
+    const int largo = std::clamp(largoSeleccion, 0, static_cast<int>(texto.size()) - inicio);
+    const int maximo = tabla.LargoMaximo(caja);
+    const bool codigo = tabla.EsCodigo(caja);
+
+    if (c >= u'0' && c <= u'9')
+        return Insertar(maximo, texto, inicio, largo, c);
+
+    if (c == u'-') {
+        // A leading minus, where the row allows it, never in kelvin; typed
+        // over a selection it is judged on the text it leaves.
+        const Campo *campo = tabla.CampoDe(caja);
+        if (campo && campo->Negativo && CajaTexto::AdmiteSigno({texto, inicio, largo}) && !EsKelvin(unidad))
+            return Insertar(maximo, texto, inicio, largo, c);
+        return {};
+    }
+
+    if (c == u'.' || c == u',') {
+        // A point never stands alone: an empty box or a lone minus gets its
+        // zero first. A code box takes no point, only that zero.
+        if (codigo && !(tabla.CeroEnCodigoVacio && texto.isEmpty()))
+            return {};
+        QString base = texto;
+        int cursor = inicio;
+        int seleccion = largo;
+        if (base.isEmpty()) {
+            base = QStringLiteral("0");
+            cursor = 1;
+            seleccion = 0;
+        } else if (base == QStringLiteral("-")) {
+            base = base.left(inicio) + u'0' + base.mid(inicio + largo);
+            cursor = std::min(2, static_cast<int>(base.size()));
+            seleccion = 0;
+        }
+        if (codigo) {
+            Tecla t;
+            t.accion = Tecla::Reemplazar;
+            t.Texto = base;
+            t.Cursor = cursor;
+            return t;
+        }
+        if (base.contains(u'.'))
+            return {};
+        return Insertar(maximo, base, cursor, seleccion, u'.');
+    }
+
+    if (c == u'\b') {
+        Tecla t;
+        t.accion = Tecla::Aceptar;
+        return t;
+    }
+
+    if (c == u'\r') {
+        Tecla t;
+        if (rt::EsNumerico(texto))
+            t.Tabs = codigo ? 2 : 1;
+        return t;
+    }
+
+    return {};
+}
+
+// --- State ------------------------------------------------------------------------
+
+bool DatosCompletos(const Tabla &tabla, std::span<const QString> valores)
+{
+    for (int caja = 1; caja <= tabla.NumeroCajas(); ++caja) {
+        const Campo *c = tabla.CampoDe(caja);
+        if (c && c->Opcional)
+            continue;
+        if (!rt::EsNumerico(Texto(valores, caja - 1)))
+            return false;
+    }
+    return true;
+}
+
+void ActualizarVariables(const Tabla &tabla, classUnidades &unit, std::span<const QString> valores,
+                         std::span<const QString> unidades)
+{
+    for (int caja = 1; caja <= tabla.NumeroCajas(); ++caja) {
+        QString unidad;
+        if (const Campo *c = tabla.CampoDe(caja))
+            unidad = c->TipoUnidad.isEmpty() ? c->UnidadFija : Texto(unidades, caja - 1);
+        unit.ModifyVariable(tabla.Variable(caja), rt::Val(Texto(valores, caja - 1)), unidad);
+    }
+}
+
+Vista VistaDesdeVariables(const Tabla &tabla, const classUnidades &unit)
+{
+    using modTesmora::CambiarComaPorPunto;
+    Vista v;
+    v.Valor.resize(tabla.NumeroCajas());
+    v.PosicionUnidad.assign(tabla.NumeroCampos(), -1);
+    for (int i = 1; i <= tabla.NumeroCampos(); ++i)
+        if (tabla.TieneLista(i))
+            v.PosicionUnidad[i - 1] = unit.getIndexUnit(unit.getUnitVariable(tabla.Variable(i))) - 1;
+    for (int caja = 1; caja <= tabla.NumeroCajas(); ++caja) {
+        const double valor = unit.getValueVariable(tabla.Variable(caja));
+        if (tabla.EsCodigo(caja)) {
+            v.Valor[caja - 1] = rt::TextoGeneral(valor);
+        } else if (tabla.EsEmisividad(caja)) {
+            v.Valor[caja - 1] = CambiarComaPorPunto(rt::Formato(valor, QStringLiteral("0.0##")));
+        } else {
+            const Reaparece r = tabla.CampoDe(caja)->Mostrar;
+            if ((r == Reaparece::SiNoEsCero && valor == 0) || (r == Reaparece::SiEsPositivo && !(valor > 0)))
+                continue;
+            v.Valor[caja - 1] = CambiarComaPorPunto(rt::Formato(valor, QStringLiteral("0.0#")));
+        }
+    }
+    return v;
+}
+
+// --- Validation -------------------------------------------------------------------
+
+bool Fallar(const QString &mensaje, Foco::Control control, int indice, Foco &foco)
+{
+    MsgBox(mensaje, vb::vbExclamation | vb::vbOKOnly, modTesmora::TituloAplicacion);
+    foco = Foco{control, indice};
+    return false;
+}
+
+bool ValidarCampos(const Tabla &tabla, std::span<const QString> valores, std::span<const QString> unidades,
+                   const std::vector<bool> &elegida, Foco &foco)
+{
+    foco = Foco{};
+    for (int i = 1; i <= tabla.NumeroCampos(); ++i) {
+        const Campo &campo = tabla.Campos[i - 1];
+        const QString texto = Texto(valores, i - 1).trimmed();
+        if (!rt::EsNumerico(texto) && !(campo.Opcional && texto.isEmpty()))
+            return Fallar(QStringLiteral("Por favor ingrese ") + campo.Articulo + campo.Tooltip + u'.', Foco::Caja, i, foco);
+        if (campo.TipoUnidad.isEmpty())
+            continue;
+        if (rt::Val(texto) <= 0 && EsKelvin(Texto(unidades, i - 1)))
+            return Fallar(QStringLiteral("La ") + campo.Tooltip + QStringLiteral(" no es válida."), Foco::Caja, i, foco);
+        if (i - 1 >= static_cast<int>(elegida.size()) || !elegida[i - 1])
+            return Fallar(QStringLiteral("Por favor seleccione la unidad para la ") + campo.Tooltip + u'.', Foco::Lista, i,
+                          foco);
+    }
+    return true;
+}
+
+bool AceptarLimiteProducto(std::int32_t tipoAnalisis, double temperaturaF, Foco &foco)
+{
+    const double tmax = modTesmora::TemperaturaMaximaProducto(tipoAnalisis);
+    if (!(tmax < temperaturaF))
+        return true;
+    const QString nombre = modTesmora::NombreProducto(static_cast<std::int16_t>(tipoAnalisis), false);
+    const QString pregunta = QStringLiteral("El Producto '") + nombre +
+                             QStringLiteral("' de PELVANOR sólo puede utilizarse hasta ") + rt::TextoGeneral(tmax) +
+                             QStringLiteral(" °F.");
+    if (MsgBox(pregunta, vb::vbOKCancel | vb::vbExclamation | vb::vbDefaultButton1, modTesmora::TituloAplicacion) ==
+        vb::vbCancel) {
+        foco = Foco{Foco::Caja, 1};
+        return false;
+    }
+    return true;
+}
+
+std::optional<double> Convertir(const classUnidades &unit, const QString &de, const QString &a, double valor)
+{
+    try {
+        return unit.Convert(de, a, valor);
+    } catch (const ErrorEjecucion &) {
+        return std::nullopt;
+    }
+}
+
+std::int16_t CodigoAcabado(const QString &texto)
+{
+    try {
+        return rt::CInt(rt::Val(texto));
+    } catch (const ErrorEjecucion &) {
+        return 0;
+    }
+}
+
+// --- Surface finishes ----------------------------------------------------------------
+
+Consulta DecidirConsulta(const QString &codigo, bool leerEmisividadBD, bool baseDatosDisponible)
+{
+    Consulta c;
+    const double valor = rt::Val(codigo);
+    if (codigo.trimmed().isEmpty())
+        c.VaciarEmisividad = true;
+    else if (valor == 0 && leerEmisividadBD)
+        c.VaciarEmisividad = true;
+    if (rt::EsNumerico(codigo) && valor != 0 && baseDatosDisponible) {
+        try {
+            c.Codigo = rt::CLng(valor);
+            c.Consultar = true;
+        } catch (const ErrorEjecucion &) {
+        }
+    }
+    return c;
+}
+
+std::optional<QString> PedirEmisividad(const QString &parte)
+{
+    const QString titulo = QStringLiteral("Emisividad");
+    const int aviso = vb::vbExclamation | vb::vbOKOnly;
+    for (;;) {
+        const QString respuesta =
+            InputBox(QStringLiteral("Ingrese el valor de la Emisividad de la ") + parte + u':', titulo).trimmed();
+        if (respuesta.isEmpty())
+            return std::nullopt;
+        if (!rt::EsNumerico(respuesta)) {
+            MsgBox(QStringLiteral("Por favor ingrese un valor numérico."), aviso, titulo);
+            continue;
+        }
+        const double valor = rt::Val(respuesta);
+        if (valor < 0 || valor > 1) {
+            MsgBox(QStringLiteral("El valor de la Emisividad debe estar entre 0 y 1."), aviso, titulo);
+            continue;
+        }
+        return modTesmora::CambiarComaPorPunto(rt::Formato(valor, QStringLiteral("0.0##")));
+    }
+}
+
+}  // namespace TablaEntrada
