@@ -2,6 +2,7 @@
 
 #include "catalogue/RegistroCatalogo.h"
 #include "flat/RegistroPlanas.h"
+#include "pipes/RegistroTuberias.h"
 #include "reports/RegistroImpresion.h"
 #include "reports/RegistroInformeTecnico.h"
 #include "shell/RegistroShell.h"
@@ -15,4 +16,5 @@ void RegistrarVentanasDelPrograma()
     RegistrarVentanasPlanas();
     RegistrarImpresion();
     RegistrarInformeTecnico();
+    RegistrarVentanasTuberias();
 }

@@ -44,14 +44,7 @@ TablaEntrada::Tabla CrearTabla()
     velocidad.UnidadInicial = kMillasHora;
     t.Campos.push_back(velocidad);
 
-    t.Acabados.push_back({QStringLiteral("Superficie &Exterior Aislamiento:"),
-                          QStringLiteral("Código Material de la Superficie Exterior del Aislamiento"),
-                          QStringLiteral("Emisividad de la Superficie Exterior del Aislamiento"),
-                          QStringLiteral("CodigoMaterialSuperficieAislamiento"),
-                          QStringLiteral("EmisividadSuperficieAislamiento"),
-                          QStringLiteral("Material Superficie Aislamiento: "),
-                          QStringLiteral("Nombre Material de la Superficie Exterior del Aislamiento"),
-                          QStringLiteral("Superficie Exterior de Aislamiento")});
+    t.Acabados.push_back(AcabadoSuperficieExterior());
     t.Acabados.push_back({QStringLiteral("Superficie &Desnuda:"), QStringLiteral("Código Material de la Superficie Desnuda"),
                           QStringLiteral("Emisividad de la Superficie Desnuda"),
                           QStringLiteral("CodigoMaterialSuperficieDesnuda"), QStringLiteral("EmisividadSuperficieDesnuda"),
@@ -108,23 +101,7 @@ bool ValidarDatos(const Entrada &entrada, const classUnidades &unit, Foco &foco)
                        std::vector<bool>(entrada.UnidadElegida.begin(), entrada.UnidadElegida.end()), foco))
         return false;
 
-    const double ti = rt::Val(entrada.Valor[0]);
-    const double ts = rt::Val(entrada.Valor[1]);
-    const double ta = rt::Val(entrada.Valor[2]);
-
-    // The product's maximum service temperature: the user may go on.
-    if (!AceptarLimiteProducto(entrada.TipoAnalisis, Convertir(unit, entrada.Unidad[0], kGradosF, ti).value_or(0.0), foco))
-        return false;
-
-    // Each later temperature, in the earlier one's unit, may not exceed it.
-    if (const auto superficie = Convertir(unit, entrada.Unidad[1], entrada.Unidad[0], ts); superficie && ti < *superficie)
-        return Fallar(QStringLiteral("La Temperatura de la Superficie del Aislamiento debe ser menor que la "
-                                     "Temperatura Interior."),
-                      Foco::Caja, 2, foco);
-    if (const auto ambiente = Convertir(unit, entrada.Unidad[2], entrada.Unidad[1], ta); ambiente && ts < *ambiente)
-        return Fallar(QStringLiteral("La Temperatura Ambiente debe ser menor que la Temperatura Superficial."), Foco::Caja,
-                      3, foco);
-    return true;
+    return ValidarTemperaturasCalor(entrada.TipoAnalisis, unit, entrada.Valor, entrada.Unidad, foco);
 }
 
 DatosPlanaCaliente DatosCalculo(const Entrada &entrada, const classUnidades &unit)

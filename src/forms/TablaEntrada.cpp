@@ -226,9 +226,15 @@ bool ValidarCampos(const Tabla &tabla, std::span<const QString> valores, std::sp
             continue;
         if (rt::Val(texto) <= 0 && EsKelvin(Texto(unidades, i - 1)))
             return Fallar(QStringLiteral("La ") + campo.Tooltip + QStringLiteral(" no es válida."), Foco::Caja, i, foco);
+        if (campo.Positivo && rt::Val(texto) <= 0) {
+            const bool el = campo.Articulo.trimmed().compare(QStringLiteral("el"), Qt::CaseInsensitive) == 0;
+            return Fallar((el ? QStringLiteral("El ") : QStringLiteral("La ")) + campo.Tooltip +
+                              (el ? QStringLiteral(" no es válido.") : QStringLiteral(" no es válida.")),
+                          Foco::Caja, i, foco);
+        }
         if (i - 1 >= static_cast<int>(elegida.size()) || !elegida[i - 1])
-            return Fallar(QStringLiteral("Por favor seleccione la unidad para la ") + campo.Tooltip + u'.', Foco::Lista, i,
-                          foco);
+            return Fallar(QStringLiteral("Por favor seleccione la unidad para ") + campo.Articulo + campo.Tooltip + u'.',
+                          Foco::Lista, i, foco);
     }
     return true;
 }
@@ -247,6 +253,31 @@ bool AceptarLimiteProducto(std::int32_t tipoAnalisis, double temperaturaF, Foco 
         foco = Foco{Foco::Caja, 1};
         return false;
     }
+    return true;
+}
+
+bool ValidarTemperaturasCalor(std::int32_t tipoAnalisis, const classUnidades &unit, std::span<const QString> valores,
+                              std::span<const QString> unidades, Foco &foco)
+{
+    const double ti = rt::Val(Texto(valores, 0));
+    const double ts = rt::Val(Texto(valores, 1));
+    const double ta = rt::Val(Texto(valores, 2));
+    const QString u1 = Texto(unidades, 0);
+    const QString u2 = Texto(unidades, 1);
+    const QString u3 = Texto(unidades, 2);
+
+    // The product's maximum service temperature: the user may go on.
+    if (!AceptarLimiteProducto(tipoAnalisis, Convertir(unit, u1, QStringLiteral("°F"), ti).value_or(0.0), foco))
+        return false;
+
+    // Each later temperature, in the earlier one's unit, may not exceed it.
+    if (const auto superficie = Convertir(unit, u2, u1, ts); superficie && ti < *superficie)
+        return Fallar(QStringLiteral("La Temperatura de la Superficie del Aislamiento debe ser menor que la "
+                                     "Temperatura Interior."),
+                      Foco::Caja, 2, foco);
+    if (const auto ambiente = Convertir(unit, u3, u2, ta); ambiente && ts < *ambiente)
+        return Fallar(QStringLiteral("La Temperatura Ambiente debe ser menor que la Temperatura Superficial."), Foco::Caja,
+                      3, foco);
     return true;
 }
 
@@ -269,6 +300,18 @@ std::int16_t CodigoAcabado(const QString &texto)
 }
 
 // --- Surface finishes ----------------------------------------------------------------
+
+Acabado AcabadoSuperficieExterior()
+{
+    return {QStringLiteral("Superficie &Exterior Aislamiento:"),
+            QStringLiteral("Código Material de la Superficie Exterior del Aislamiento"),
+            QStringLiteral("Emisividad de la Superficie Exterior del Aislamiento"),
+            QStringLiteral("CodigoMaterialSuperficieAislamiento"),
+            QStringLiteral("EmisividadSuperficieAislamiento"),
+            QStringLiteral("Material Superficie Aislamiento: "),
+            QStringLiteral("Nombre Material de la Superficie Exterior del Aislamiento"),
+            QStringLiteral("Superficie Exterior de Aislamiento")};
+}
 
 Consulta DecidirConsulta(const QString &codigo, bool leerEmisividadBD, bool baseDatosDisponible)
 {

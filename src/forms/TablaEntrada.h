@@ -53,6 +53,9 @@ struct Campo {
     bool Opcional = false;     // may stay empty; not looked at for completeness
     Reaparece Mostrar = Reaparece::Siempre;
     QString Articulo = QStringLiteral("la ");  // "Por favor ingrese <articulo><tooltip>."
+    // The value must be above 0 ("El <tooltip> no es válido." with the
+    // article "el ", "La <tooltip> no es válida." with "la ").
+    bool Positivo = false;
 };
 
 struct Acabado {
@@ -172,10 +175,11 @@ struct Foco {
 // icon), names the control to focus and returns false.
 bool Fallar(const QString &mensaje, Foco::Control control, int indice, Foco &foco);
 
-// The field-by-field checks of the value rows, in row order, three per row:
-// a number ("Por favor ingrese <articulo><tooltip>."; an optional row passes
-// empty), not 0 or below in kelvin ("La <tooltip> no es válida."), a unit
-// chosen in its list ("Por favor seleccione la unidad para la <tooltip>.").
+// The field-by-field checks of the value rows, in row order, up to four per
+// row: a number ("Por favor ingrese <articulo><tooltip>."; an optional row
+// passes empty), not 0 or below in kelvin ("La <tooltip> no es válida."),
+// above 0 for a row that must be positive, a unit chosen in its list ("Por
+// favor seleccione la unidad para <articulo><tooltip>.").
 // `elegida` says, per row, whether its list has a selection.
 bool ValidarCampos(const Tabla &tabla, std::span<const QString> valores, std::span<const QString> unidades,
                    const std::vector<bool> &elegida, Foco &foco);
@@ -184,6 +188,17 @@ bool ValidarCampos(const Tabla &tabla, std::span<const QString> valores, std::sp
 // "El Producto '<name>' de PELVANOR sólo puede utilizarse hasta <max> °F."
 // with OK and Cancel. Returns false on Cancel (focus on box 1).
 bool AceptarLimiteProducto(std::int32_t tipoAnalisis, double temperaturaF, Foco &foco);
+
+// The checks of a hot window's three temperatures (boxes 1 interior, 2
+// insulation surface, 3 ambient, in their lists' units), after the field
+// checks: the product's maximum service temperature (AceptarLimiteProducto),
+// then the surface not above the interior (compared in the interior's unit:
+// "La Temperatura de la Superficie del Aislamiento debe ser menor que la
+// Temperatura Interior.", focus on box 2) and the ambient not above the
+// surface (in the surface's unit: "La Temperatura Ambiente debe ser menor que
+// la Temperatura Superficial.", focus on box 3). Equal values pass.
+bool ValidarTemperaturasCalor(std::int32_t tipoAnalisis, const classUnidades &unit, std::span<const QString> valores,
+                              std::span<const QString> unidades, Foco &foco);
 
 // Value in unit `de` expressed in unit `a` on the window's unit service;
 // nothing when the pair cannot be converted (the step is skipped).
@@ -194,6 +209,9 @@ std::optional<double> Convertir(const classUnidades &unit, const QString &de, co
 std::int16_t CodigoAcabado(const QString &texto);
 
 // --- Surface finishes --------------------------------------------------------
+
+// The finish row of the insulation's outer surface, as every input window has it.
+Acabado AcabadoSuperficieExterior();
 
 // What a change of a code box does before the lookup.
 struct Consulta {

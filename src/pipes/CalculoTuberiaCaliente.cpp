@@ -214,13 +214,12 @@ ResultadoTuberiaCaliente Calculo::Ejecutar()
 
     // The pipe: its row of the table, or for a large pipe of products 8 to
     // 11 the whole part of the nominal diameter as its outer diameter.
-    D_ = d_.D;
-    if (d_.TipoAnalisis == kCanuelas || D_ < kDiametroSinTabla) {
+    D_ = DiametroCalculo(d_.D, d_.TipoAnalisis);
+    if (LeeTablaTubos(d_.D, d_.TipoAnalisis)) {
         fila_ = tubos_(D_);
         dreal_ = fila_->Real;
         dint_ = fila_->Interior;
     } else {
-        D_ = std::floor(D_);
         dreal_ = D_;
         dint_ = D_;
     }
@@ -317,6 +316,13 @@ ResultadoTuberiaCaliente Calculo::Ejecutar()
 }
 
 }  // namespace
+
+bool LeeTablaTubos(double D, std::int32_t tipoAnalisis) { return tipoAnalisis == kCanuelas || D < kDiametroSinTabla; }
+
+double DiametroCalculo(double D, std::int32_t tipoAnalisis)
+{
+    return LeeTablaTubos(D, tipoAnalisis) ? D : std::floor(D);
+}
 
 double EspesorPracticoTuberia(double E)
 {

@@ -79,6 +79,13 @@ inline constexpr int ErrorBusquedaSinSolucionTuberia = 1006;
 // (error 11), a practical block gives its zeros and the point is returned.
 ResultadoTuberiaCaliente CalcularTuberiaCaliente(const DatosTuberiaCaliente &datos, const TablaTubos::FuenteTubos &tubos);
 
+// True when the calculation reads the pipe table for this diameter and
+// product: for product 12 always, for the others below 14 plg.
+bool LeeTablaTubos(double D, std::int32_t tipoAnalisis);
+// The nominal diameter the calculation works with: the whole part of D when
+// it reads no table row, D itself otherwise.
+double DiametroCalculo(double D, std::int32_t tipoAnalisis);
+
 // The practical thickness of products 8 to 11: the ideal thickness E rounded
 // to half inches (with n its whole part, E − n < 0.25 gives n, < 0.75 gives
 // n + 0.5, else n + 1), never below 1 plg.

@@ -1,0 +1,123 @@
+#include "pipes/frmResultadosSuperficiesCilindricas.h"
+
+#include "flat/ResultadosPlanaCaliente.h"
+#include "pipes/CalculoTuberiaCaliente.h"
+#include "pipes/ResultadosTuberia.h"
+#include "shell/Estado.h"
+#include "shell/Identidad.h"
+#include "shell/Ventanas.h"
+#include "units/classUnidades.h"
+
+namespace {
+
+FormaResultados Forma()
+{
+    FormaResultados f;
+    f.Nombre = QStringLiteral("frmResultadosSuperficiesCilindricas");
+    f.Titulo = ResultadosTuberia::TituloCaliente;
+    f.Tag = QStringLiteral("6");
+    f.AnalisisEconomico = true;
+    f.AnchoBoton = 1800;  // 1700 clips "Conceptos Técnicos" in this font
+    f.AltoBoton = 360;
+    f.LadoLogo = 960;
+    return f;
+}
+
+}  // namespace
+
+frmResultadosSuperficiesCilindricas::frmResultadosSuperficiesCilindricas(QWidget *parent)
+    : frmResultadosBase(Forma(), parent)
+{
+}
+
+bool frmResultadosSuperficiesCilindricas::RealizarCalculosSC(const double &TI, const double &TS, const double &TA,
+                                                             const std::array<QString, 3> &unitTemp, const double &V,
+                                                             double &D, const std::int16_t &IdSA, const double &EM,
+                                                             const QString &MaterialSA, bool Graficar,
+                                                             std::int32_t TipoG, double &RetornoX, double &RetornoY)
+{
+    DatosTuberiaCaliente d;
+    d.TI = TI;
+    d.TS = TS;
+    d.TA = TA;
+    d.V = V;
+    d.D = D;
+    d.IdSA = IdSA;
+    d.EM = EM;
+    d.TipoAnalisis = tipoAnalisis_;
+    d.Graficar = Graficar;
+    d.TipoG = TipoG;
+    // A large pipe that needs no table row is worked with its whole diameter,
+    // also when the calculation fails later on.
+    D = DiametroCalculo(D, tipoAnalisis_);
+    const TablaTubos::FuenteTubos fuente = fuente_ ? fuente_ : TablaTubos::FuenteArchivo(modTesmora::ArchivoBaseDatos);
+
+    return Atrapar([&] {
+        const ResultadoTuberiaCaliente r = CalcularTuberiaCaliente(d, fuente);
+        if (Graficar) {
+            // One point of a chart: nothing of the window changes.
+            if (r.Retorno) {
+                RetornoX = r.Retorno->RetornoX;
+                RetornoY = r.Retorno->RetornoY;
+            }
+            return;
+        }
+        this->MaterialSA = MaterialSA;
+        this->TS = Unidades().Convert(QStringLiteral("°F"), unitTemp[1], TS);
+        this->unitTS = unitTemp[1];
+        const PerdidasDesnudas &p = r.Publicados;
+        DM = p.DM;
+        QDRL1 = p.QDRL1;
+        QDCL1 = p.QDCL1;
+        QDRL2 = p.QDRL2;
+        QDCL2 = p.QDCL2;
+        QDRDL1 = p.QDRDL1;
+        QDCDL1 = p.QDCDL1;
+        QDRDL2 = p.QDRDL2;
+        QDCDL2 = p.QDCDL2;
+        Llenar(ResultadosTuberia::DescripcionGrilla(ResultadosTuberia::Caso::Caliente), r.Registro.Valores(), unitTemp);
+    });
+}
+
+bool frmResultadosSuperficiesCilindricas::RealizarCalculosSC(const double &TI, const double &TS, const double &TA,
+                                                             const std::array<QString, 3> &unitTemp, const double &V,
+                                                             double &D, const std::int16_t &IdSA, const double &EM,
+                                                             const QString &MaterialSA)
+{
+    double x = 0.0;
+    double y = 0.0;
+    return RealizarCalculosSC(TI, TS, TA, unitTemp, V, D, IdSA, EM, MaterialSA, false, 0, x, y);
+}
+
+ValoresResultados frmResultadosSuperficiesCilindricas::ValoresInforme() const
+{
+    ValoresResultados v;
+    v.MaterialSA = MaterialSA;
+    v.TS = TS;
+    v.unitTS = unitTS;
+    v.DM = DM;
+    v.QDRL1 = QDRL1;
+    v.QDCL1 = QDCL1;
+    v.QDRDL1 = QDRDL1;
+    v.QDCDL1 = QDCDL1;
+    v.QDRL2 = QDRL2;
+    v.QDCL2 = QDCL2;
+    v.QDRDL2 = QDRDL2;
+    v.QDCDL2 = QDCDL2;
+    return v;
+}
+
+Formulario *frmResultadosSuperficiesCilindricas::cmdAnalisisEconomico_Click()
+{
+    Formulario *economico = modTesmora::CrearVentana(ResultadosTuberia::ClaseEconomico);
+    if (!economico)
+        return nullptr;
+    QString diseno = economico->Caption();
+    if (diseno.trimmed().isEmpty())
+        diseno = ResultadosTuberia::TituloAnalisisEconomico;
+    modTesmora::NumerarVentana(economico, ResultadosPlana::CaptionAnalisisEconomico(diseno, tipoAnalisis_));
+    if (auto *producto = dynamic_cast<IVentanaProducto *>(economico))
+        producto->setTipoAnalisis(tipoAnalisis_);
+    economico->Mostrar();
+    return economico;
+}
