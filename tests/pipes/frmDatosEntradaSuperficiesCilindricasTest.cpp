@@ -414,9 +414,15 @@ TEST_F(VentanaDatosTuberia, ProjectFileRoundTrip)
     EXPECT_EQ(w->cboUnidad(4)->currentText(), QStringLiteral("km/h"));
     EXPECT_EQ(w->cboUnidad(5)->currentText(), QStringLiteral("mm"));
     EXPECT_EQ(w->MaterialSA(), QStringLiteral("PINTURA DE ALUMINIO"));
-    // Opened as read, closing asks nothing; a change marks it.
+    // Opened as read, activation leaves it so; a change marks it.
+    w->Activar();
+    EXPECT_EQ(w->FileState(), 1);
     Teclear(w, 3, QStringLiteral("70"));
     EXPECT_EQ(w->FileState(), 2);
+    // A saved window activated again while complete counts as changed.
+    v->setFileState(3);
+    v->Activar();
+    EXPECT_EQ(v->FileState(), 2);
 }
 
 TEST_F(VentanaDatosTuberia, ClosingAChangedWindowAsks)
