@@ -1,6 +1,7 @@
 #include "flat/CalculoPlanaCaliente.h"
 
 #include "runtime/Aritmetica.h"
+#include "runtime/Biseccion.h"
 #include "runtime/ErrorEjecucion.h"
 #include "shell/Productos.h"
 
@@ -30,13 +31,6 @@ constexpr RegistroResultadosPlana::Indice kPractico[3] = {RegistroResultadosPlan
 const char16_t *const kOrientacion[3] = {u"superficie plana horizontal cara hacia arriba",
                                           u"superficie plana vertical",
                                           u"superficie plana horizontal cara hacia abajo"};
-
-// An interval end that, taken in single precision, lies below 1E-10 (single).
-bool DebajoDelPaso(double distancia)
-{
-    const double d = std::fabs(distancia);
-    return d < 1e-9 && static_cast<float>(d) < static_cast<float>(1e-10);
-}
 
 class Calculo {
 public:
@@ -91,28 +85,13 @@ private:
 bool Calculo::Buscar(double objetivo, int o, double &temperatura)
 {
     const double c = kCoeficiente[o];
-    double inferior = d_.TA;
-    double superior = d_.TS + d_.TS;
-    for (;;) {
-        const double medio = (superior - inferior) / 2 + inferior;
+    const rt::ResultadoBiseccion b = rt::Biseccion(d_.TA, d_.TS + d_.TS, objetivo, kTolerancia, [&](double medio) {
         Paso(q_, [&] { return Radiacion(medio, d_.EM) + viento_ * Conveccion(medio, c); });
-        if (std::fabs(objetivo - q_) < kTolerancia) {
-            temperatura = medio;
-            return true;
-        }
-        const double antesInferior = inferior;
-        const double antesSuperior = superior;
-        if (q_ < objetivo)
-            inferior = medio;
-        else
-            superior = medio;
-        if (DebajoDelPaso(inferior - medio) && DebajoDelPaso(superior - medio))
-            return false;
-        // Far from 0 °F the doubles are too coarse for that step: the search
-        // also ends when the interval can no longer be halved.
-        if (inferior == antesInferior && superior == antesSuperior)
-            return false;
-    }
+        return q_;
+    });
+    if (b.Hallado)
+        temperatura = b.X;
+    return b.Hallado;
 }
 
 void Calculo::SinSolucion(int o, bool practico) const

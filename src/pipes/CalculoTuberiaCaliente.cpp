@@ -1,6 +1,7 @@
 #include "pipes/CalculoTuberiaCaliente.h"
 
 #include "runtime/Aritmetica.h"
+#include "runtime/Biseccion.h"
 #include "runtime/ErrorEjecucion.h"
 #include "shell/Productos.h"
 
@@ -34,13 +35,6 @@ constexpr double kToleranciaFlujo = 0.01;
 constexpr double kToleranciaRadio = 0.001;
 // Per-foot values: a flux times π·d/12 (d in plg).
 constexpr double kPi = std::numbers::pi;
-
-// An interval end that, taken in single precision, lies below 1E-10 (single).
-bool DebajoDelPaso(double distancia)
-{
-    const double d = std::fabs(distancia);
-    return d < 1e-9 && static_cast<float>(d) < static_cast<float>(1e-10);
-}
 
 // Values of one block while it is worked out, per square foot.
 struct Bloque {
@@ -100,55 +94,22 @@ private:
 
 bool Calculo::BuscarTemperatura(double objetivo, double c, double &temperatura) const
 {
-    double inferior = d_.TA;
-    double superior = Real(d_.TS) + d_.TS;
-    for (;;) {
-        const double medio = (Real(superior) - inferior) / 2 + inferior;
-        const double q = Perdida(medio, c);
-        if (std::fabs(objetivo - q) < kToleranciaFlujo) {
-            temperatura = medio;
-            return true;
-        }
-        const double antesInferior = inferior;
-        const double antesSuperior = superior;
-        if (q < objetivo)
-            inferior = medio;
-        else
-            superior = medio;
-        if (DebajoDelPaso(inferior - medio) && DebajoDelPaso(superior - medio))
-            return false;
-        // Far from 0 °F the doubles are too coarse for that step: the search
-        // also ends when the interval can no longer be halved.
-        if (inferior == antesInferior && superior == antesSuperior)
-            return false;
-    }
+    const rt::ResultadoBiseccion b = rt::Biseccion(d_.TA, Real(d_.TS) + d_.TS, objetivo, kToleranciaFlujo,
+                                                   [&](double t) -> double { return Perdida(t, c); });
+    if (b.Hallado)
+        temperatura = b.X;
+    return b.Hallado;
 }
 
 double Calculo::BuscarEspesor(double Eeq) const
 {
     // The outer radius r of a cylindrical layer as thick, for conduction, as
-    // a flat layer Eeq: r·ln(r/r1) = Eeq.
+    // a flat layer Eeq: r·ln(r/r1) = Eeq. Met or not, the last r gives the
+    // thickness.
     const double r1 = Real(dreal_) / 2;
-    double inferior = r1;
-    double superior = Real(r1) + Eeq;
-    double r = r1;
-    for (;;) {
-        r = (Real(superior) - inferior) / 2 + inferior;
-        const double g = Real(r) * rt::log(Real(r) / r1);
-        if (std::fabs(g - Eeq) < kToleranciaRadio)
-            break;
-        const double antesInferior = inferior;
-        const double antesSuperior = superior;
-        if (g <= Eeq)
-            inferior = r;
-        else
-            superior = r;
-        if (DebajoDelPaso(inferior - r) && DebajoDelPaso(superior - r))
-            break;
-        if (inferior == antesInferior && superior == antesSuperior)
-            break;
-    }
-    return Real(r) - r1;
+    const rt::ResultadoBiseccion b = rt::Biseccion(r1, Real(r1) + Eeq, Eeq, kToleranciaRadio,
+                                                   [&](double r) -> double { return Real(r) * rt::log(Real(r) / r1); });
+    return Real(b.X) - r1;
 }
 
 Bloque Calculo::Valores(double t, double c) const
