@@ -6,11 +6,14 @@
 //   informe.png      the report window at its design size
 //   informe-max.png  the main window with the report maximised
 //   informe-fin.png  the same, scrolled to the last rows
+//   tuberia.png      the main window with the report of a hot pipe (212,
+//                    120, 80 °F, still air, 2 plg, product 12) maximised
 // Run it under a display (xvfb-run) to see the real fonts.
 //
 //   sonda_informes CARPETA
 #include "flat/RegistroPlanas.h"
 #include "flat/frmResultadosSuperficiesPlanas.h"
+#include "pipes/frmResultadosSuperficiesCilindricas.h"
 #include "platform/Formulario.h"
 #include "platform/GridView.h"
 #include "reports/RegistroInformeTecnico.h"
@@ -39,6 +42,7 @@ int main(int argc, char **argv)
     const QDir carpeta(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(carpeta.absolutePath());
     modTesmora::LlenarColores();
+    modTesmora::DerivarRutas(QApplication::applicationDirPath());
     RegistrarVentanasPlanas();
     RegistrarInformeTecnico();
 
@@ -79,6 +83,27 @@ int main(int argc, char **argv)
     informe->VistaMSFG()->verticalScrollBar()->setValue(informe->VistaMSFG()->verticalScrollBar()->maximum());
     QApplication::processEvents();
     mdi->grab().save(carpeta.filePath(QStringLiteral("informe-fin.png")));
+    std::printf("%s\n", qPrintable(informe->Caption()));
+
+    auto *t = new frmResultadosSuperficiesCilindricas;
+    t->setTipoAnalisis(12);
+    t->Mostrar();
+    double D = 2;
+    if (!t->RealizarCalculosSC(212, 120, 80, {QStringLiteral("°F"), QStringLiteral("°F"), QStringLiteral("°F")}, 0, D, 12,
+                               0.4, QStringLiteral("PINTURA DE ALUMINIO")))
+        return 1;
+    QTimer::singleShot(300, [&] {
+        for (Formulario *f : Formulario::Formularios())
+            if (auto *d = qobject_cast<frmEncabezadoInformes *>(f); d && d->isVisible())
+                d->cmdCancelar()->click();
+    });
+    t->cmdInformeTecnico()->click();
+    for (Formulario *f : Formulario::Formularios())
+        if (auto *w = qobject_cast<frmImprimirAux *>(f))
+            informe = w;
+    informe->Subventana()->showMaximized();
+    QApplication::processEvents();
+    mdi->grab().save(carpeta.filePath(QStringLiteral("tuberia.png")));
     std::printf("%s\n", qPrintable(informe->Caption()));
     return 0;
 }
