@@ -1,6 +1,7 @@
 // Time per call of the calculation entries.
 #include "flat/CalculoPlanaCaliente.h"
 #include "pipes/CalculoTuberiaCaliente.h"
+#include "pipes/CalculoTuberiaFria.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +88,25 @@ void BM_TuberiaCalienteGrafica(benchmark::State &state)
         benchmark::DoNotOptimize(CalcularTuberiaCaliente(d, fuente));
 }
 BENCHMARK(BM_TuberiaCalienteGrafica);
+
+// A cold pipe calculation, the table row given.
+void BM_TuberiaFria(benchmark::State &state)
+{
+    DatosTuberiaFria d;
+    d.TI = -20;
+    d.TS = 70;
+    d.TA = 90;
+    d.V = 5;
+    d.D = 4;
+    d.K = 0.14;
+    d.EM = 0.3;
+    d.IdSA = 9;
+    const TablaTubos::FilaTubo fila = FilaCuatroPulgadas();
+    const TablaTubos::FuenteTubos fuente = [&fila](double) { return fila; };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcularTuberiaFria(d, fuente));
+}
+BENCHMARK(BM_TuberiaFria);
 
 }  // namespace
 

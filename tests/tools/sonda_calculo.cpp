@@ -14,10 +14,15 @@
 //       prints the 68 values of the pipe result record, then DM, QDRL1,
 //       QDCL1, QDRL2, QDCL2, QDRDL1, QDCDL1, QDRDL2 and QDCDL2.
 //
+//   sonda_calculo tuberia-fria TI TS TA V D K EM [BD]
+//       cold pipe: the same, with the insulation's conductivity K in
+//       BTU plg/pie² h °F in place of the product type.
+//
 // Exit status: 0 with the record on standard output; 1 when the calculation
 // fails (its message on standard error); 2 for a bad command line.
 #include "flat/CalculoPlanaCaliente.h"
 #include "pipes/CalculoTuberiaCaliente.h"
+#include "pipes/CalculoTuberiaFria.h"
 #include "runtime/ErrorEjecucion.h"
 
 #include <QCoreApplication>
@@ -98,6 +103,41 @@ int TuberiaCaliente(const std::vector<const char *> &a)
     return 0;
 }
 
+int TuberiaFria(const std::vector<const char *> &a)
+{
+    DatosTuberiaFria d;
+    d.TI = Numero(a[0]);
+    d.TS = Numero(a[1]);
+    d.TA = Numero(a[2]);
+    d.V = Numero(a[3]);
+    d.D = Numero(a[4]);
+    d.K = Numero(a[5]);
+    d.EM = Numero(a[6]);
+    int argc = 1;
+    char nombre[] = "sonda_calculo";
+    char *argv[] = {nombre, nullptr};
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QString base = a.size() > 7 ? QString::fromLocal8Bit(a[7])
+                                      : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("BD/Tesmora.db"));
+    ResultadoTuberiaFria r;
+    try {
+        r = CalcularTuberiaFria(d, TablaTubos::FuenteArchivo(base));
+    } catch (const ErrorEjecucion &e) {
+        // The sections' own message goes out as it is.
+        if (e.Number() != ErrorSinCanuelaTuberiaFria)
+            throw;
+        std::fprintf(stderr, "%s\n", e.Description().toUtf8().constData());
+        return 1;
+    }
+    const auto valores = r.Registro.Valores();
+    ImprimirValores(valores.data(), valores.size());
+    const PerdidasDesnudas &p = r.Publicados;
+    const double publicados[] = {p.DM, p.QDRL1, p.QDCL1, p.QDRL2, p.QDCL2, p.QDRDL1, p.QDCDL1, p.QDRDL2, p.QDCDL2};
+    ImprimirValores(publicados, std::size(publicados));
+    return 0;
+}
+
 struct Subcomando {
     const char *nombre;
     const char *argumentos;
@@ -111,6 +151,7 @@ const std::vector<Subcomando> &Subcomandos()
     static const std::vector<Subcomando> lista = {
         {"plana-caliente", "TI TS TA V EM EM1 TIPO", 7, 0, PlanaCaliente},
         {"tuberia-caliente", "TI TS TA V D EM TIPO [BD]", 7, 1, TuberiaCaliente},
+        {"tuberia-fria", "TI TS TA V D K EM [BD]", 7, 1, TuberiaFria},
     };
     return lista;
 }
