@@ -256,8 +256,8 @@ TEST_F(CalculoTuberiaFriaTest, FailuresAreErrorsAndNeverHang)
         {"TS below TI", Datos(50, 40, 80, 0, 2, 0.16, 0.9), ErrorBusquedaSinSolucionTuberia},
         {"TI above TA", Datos(90, 70, 80, 0, 2, 0.16, 0.9), 5},
         {"no conductivity", Datos(20, 61, 80, 0, 2, 0, 0.9), 11},
-        {"huge conductivity", Datos(20, 61, 80, 0, 2, 1e300, 0.9), 6},
-        {"huge air speed", Datos(20, 61, 80, 1e300, 2, 0.16, 0.9), 6},
+        {"huge conductivity", Datos(20, 61, 80, 0, 2, 1e300, 0.9), ErrorSinCanuelaTuberiaFria},
+        {"huge air speed", Datos(20, 61, 80, 1e300, 2, 0.16, 0.9), ErrorBusquedaSinSolucionTuberia},
     };
     for (const Caso &c : casos) {
         consultas_ = 0;
