@@ -1,6 +1,7 @@
 #include "pipes/CalculoTuberiaFria.h"
 
 #include "runtime/Aritmetica.h"
+#include "runtime/Biseccion.h"
 #include "runtime/ErrorEjecucion.h"
 
 #include <cmath>
@@ -27,9 +28,6 @@ constexpr double kToleranciaRadio = 0.001;
 constexpr double kToleranciaFlujo = 0.01;
 // Per-foot values of cold pipes: a flux times π·d/12 with π taken as 3.1416.
 constexpr double kPi = 3.1416;
-// Passes after which a search is given up. A search that has a solution
-// ends in far fewer: each pass halves the interval.
-constexpr int kPasosMaximos = 2000;
 
 // Values of one block, per square foot.
 struct Bloque {
@@ -115,45 +113,23 @@ double Calculo::BuscarEspesor(double Eeq, const char16_t *caso) const
                                          "ningún espesor de aislamiento la da (%1)."),
                           caso);
     const double r1 = Real(dreal_) / 2;
-    double inferior = r1;
-    double superior = Real(r1) + Eeq;
-    for (int paso = 0; paso < kPasosMaximos; ++paso) {
-        const double r = (Real(superior) - inferior) / 2 + inferior;
-        const double g = Real(r) * rt::log(Real(r) / r1);
-        if (std::fabs(g - Eeq) < kToleranciaRadio)
-            return Real(r) - r1;
-        const double antesInferior = inferior;
-        const double antesSuperior = superior;
-        if (g <= Eeq)
-            inferior = r;
-        else
-            superior = r;
-        if (inferior == antesInferior && superior == antesSuperior)
-            break;
-    }
+    const rt::ResultadoBiseccion b = rt::Biseccion(r1, Real(r1) + Eeq, Eeq, kToleranciaRadio,
+                                                   [&](double r) -> double { return Real(r) * rt::log(Real(r) / r1); });
+    if (b.Hallado)
+        return Real(b.X) - r1;
     throw SinSolucion(QStringLiteral("No se encontró el espesor ideal de aislamiento (%1)."), caso);
 }
 
 double Calculo::BuscarTemperatura(double Qp, double c, const char16_t *caso) const
 {
-    double inferior = d_.TI;
-    double superior = d_.TA;
-    for (int paso = 0; paso < kPasosMaximos; ++paso) {
-        const double t = (Real(superior) - inferior) / 2 + inferior;
-        const double q = Radiacion(t) + Conveccion(t, dins_, c);
-        if (std::fabs(Qp - q) < kToleranciaFlujo)
-            return t;
-        const double antesInferior = inferior;
-        const double antesSuperior = superior;
-        if (q <= Qp)
-            superior = t;
-        else
-            inferior = t;
-        // The gain sought lies outside what the surface can gain between the
-        // interior and the ambient temperature: the interval closes on one end.
-        if (inferior == antesInferior && superior == antesSuperior)
-            break;
-    }
+    // The gain falls as the surface warms: the search runs on its opposite.
+    // A gain outside what the surface gains between the interior and the
+    // ambient temperature closes the interval on one end without a result.
+    const rt::ResultadoBiseccion b = rt::Biseccion(d_.TI, d_.TA, -Qp, kToleranciaFlujo, [&](double t) -> double {
+        return -(Radiacion(t) + Conveccion(t, dins_, c));
+    });
+    if (b.Hallado)
+        return b.X;
     throw SinSolucion(QStringLiteral("No se encontró una temperatura de superficie entre la temperatura interior y la "
                                      "ambiente que dé la ganancia de calor de la cañuela elegida (%1)."),
                       caso);
