@@ -1,7 +1,9 @@
 #include "pipes/RegistroTuberias.h"
 
 #include "pipes/frmDatosEntradaSuperficiesCilindricas.h"
+#include "pipes/frmDatosEntradaSuperficiesCilindricasFrio.h"
 #include "pipes/frmResultadosSuperficiesCilindricas.h"
+#include "pipes/frmResultadosSuperficiesCilindricasFrio.h"
 #include "shell/Ventanas.h"
 
 void RegistrarVentanasTuberias()
@@ -10,4 +12,8 @@ void RegistrarVentanasTuberias()
                                  [] { return new frmDatosEntradaSuperficiesCilindricas; });
     modTesmora::RegistrarVentana(QStringLiteral("frmResultadosSuperficiesCilindricas"),
                                  [] { return new frmResultadosSuperficiesCilindricas; });
+    modTesmora::RegistrarVentana(QStringLiteral("frmDatosEntradaSuperficiesCilindricasFrio"),
+                                 [] { return new frmDatosEntradaSuperficiesCilindricasFrio; });
+    modTesmora::RegistrarVentana(QStringLiteral("frmResultadosSuperficiesCilindricasFrio"),
+                                 [] { return new frmResultadosSuperficiesCilindricasFrio; });
 }
