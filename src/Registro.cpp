@@ -3,6 +3,7 @@
 #include "catalogue/RegistroCatalogo.h"
 #include "flat/RegistroPlanas.h"
 #include "pipes/RegistroTuberias.h"
+#include "reports/InformeDatos.h"
 #include "reports/RegistroImpresion.h"
 #include "reports/RegistroInformeTecnico.h"
 #include "shell/RegistroShell.h"
@@ -16,5 +17,6 @@ void RegistrarVentanasDelPrograma()
     RegistrarVentanasPlanas();
     RegistrarImpresion();
     RegistrarInformeTecnico();
+    RegistrarInformeDatos();
     RegistrarVentanasTuberias();
 }
