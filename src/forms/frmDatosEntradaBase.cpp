@@ -8,6 +8,7 @@
 #include "runtime/TextoNumero.h"
 #include "shell/Ayudantes.h"
 #include "shell/Estado.h"
+#include "shell/Inicio.h"
 #include "shell/Ventanas.h"
 #include "shell/mdiTesmora.h"
 #include "units/classUnidades.h"
@@ -438,7 +439,7 @@ void frmDatosEntradaBase::ShowVariables()
 void frmDatosEntradaBase::Activar()
 {
     using namespace modTesmora;
-    BaseDatosDisponible = ExisteArchivo(ArchivoBaseDatos);
+    BaseDatosDisponible = BaseDatosPresente();
     if (BaseDatosDisponible)
         AbrirConexion();
 

@@ -188,6 +188,35 @@ QSqlDatabase ConexionSql::Abrir(const QString &nombre, const QString &archivo, i
     return QSqlDatabase::database(nombre, false);
 }
 
+void ConexionSql::Comprobar(const QSqlDatabase &base, const QStringList &tablas)
+{
+    {
+        QSqlQuery revision(base);
+        revision.setForwardOnly(true);
+        if (!revision.exec(QStringLiteral("PRAGMA integrity_check(1)")))
+            throw Error(revision.lastError());
+        const bool hayFila = revision.next();
+        if (revision.lastError().type() != QSqlError::NoError)
+            throw Error(revision.lastError());
+        const QString resultado = hayFila ? revision.value(0).toString().simplified() : QString();
+        if (resultado.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0)
+            throw ErrorEjecucion(ErrorBaseDatos, QStringLiteral("El archivo de la base de datos está dañado (") +
+                                                     resultado.left(200) + QStringLiteral(")."));
+    }
+    for (const QString &tabla : tablas) {
+        QSqlQuery consulta(base);
+        consulta.setForwardOnly(true);
+        if (!consulta.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")))
+            throw Error(consulta.lastError());
+        consulta.addBindValue(tabla);
+        if (!consulta.exec() || !consulta.next())
+            throw Error(consulta.lastError());
+        if (consulta.value(0).toInt() == 0)
+            throw ErrorEjecucion(ErrorBaseDatos, QStringLiteral("Falta la tabla '") + tabla +
+                                                     QStringLiteral("' en la base de datos."));
+    }
+}
+
 void ConexionSql::Cerrar(const QString &nombre)
 {
     if (!QSqlDatabase::contains(nombre))

@@ -17,6 +17,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class QSqlError;
 
@@ -46,6 +47,11 @@ public:
     // Callers that keep the returned object must let it go before Cerrar.
     static QSqlDatabase Abrir(const QString &nombre, const QString &archivo,
                               int esperaMs = EsperaPredeterminadaMs);
+    // Checks the database file of an open connection: the whole file must be
+    // sound (SQLite's integrity check, which reads every page) and hold every
+    // table named in `tablas`. Raises ErrorEjecucion (ErrorBaseDatos) naming
+    // the damage or the first table missing.
+    static void Comprobar(const QSqlDatabase &base, const QStringList &tablas);
     // Closes and removes the named connection; nothing when there is none.
     static void Cerrar(const QString &nombre);
     // A connection name not in use yet.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -94,6 +95,9 @@ int MsgBox(const QString &prompt, int estilo, const QString &titulo, const QStri
 
     QMessageBox caja(QApplication::activeWindow());
     caja.setWindowTitle(tituloReal);
+    // Messages carry texts from outside (lines of a file, paths, database
+    // errors): shown as they are, never as formatted text or links.
+    caja.setTextFormat(Qt::PlainText);
     caja.setText(prompt);
     switch (estilo & 0x70) {
     case vb::vbCritical: caja.setIcon(QMessageBox::Critical); break;
@@ -146,6 +150,8 @@ QString InputBox(const QString &prompt, const QString &titulo, const QString &pr
     QInputDialog dialogo(QApplication::activeWindow());
     dialogo.setWindowTitle(tituloReal);
     dialogo.setLabelText(prompt);
+    for (QLabel *etiqueta : dialogo.findChildren<QLabel *>())
+        etiqueta->setTextFormat(Qt::PlainText);
     dialogo.setTextValue(predeterminado);
     dialogo.setOkButtonText(QStringLiteral("Aceptar"));
     dialogo.setCancelButtonText(QStringLiteral("Cancelar"));

@@ -1,7 +1,9 @@
 #pragma once
 // Message and input boxes with Spanish buttons and the runtime's style and
 // answer codes. A Help button opens the help page of the box's context
-// without closing the box. Tests script the answers through Guion and read
+// without closing the box. Every text is shown as plain text: a message may
+// carry a line of a file or a path, which must never turn into formatting or
+// a link. Tests script the answers through Guion and read
 // back what was shown.
 #include <QList>
 #include <QString>

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace rt {
@@ -23,7 +24,8 @@ QString SinBlancos(const QString &texto)
 }
 
 // Reads "&H…"/"&O…" at the start of s; returns false when s is no such form.
-bool LeerRadix(const QString &s, double &valor, qsizetype &fin)
+// `cabe` becomes false when the integer needs more than 64 bits.
+bool LeerRadix(const QString &s, double &valor, qsizetype &fin, bool *cabe = nullptr)
 {
     if (s.size() < 2 || s[0] != u'&')
         return false;
@@ -37,14 +39,21 @@ bool LeerRadix(const QString &s, double &valor, qsizetype &fin)
         return false;
     qsizetype i = 2;
     quint64 v = 0;
+    bool desborda = false;
     while (i < s.size()) {
         bool ok = false;
         const int d = QString(s[i]).toInt(&ok, base);
         if (!ok)
             break;
+        if (v > (std::numeric_limits<quint64>::max() - static_cast<quint64>(d)) / static_cast<quint64>(base))
+            desborda = true;
         v = v * base + d;
         ++i;
     }
+    if (cabe)
+        *cabe = !desborda;
+    if (desborda)
+        v = 0;
     // 16-bit values wrap as the runtime's Integer does, longer ones as Long.
     const qsizetype digitos = i - 2;
     if (base == 16 && digitos <= 4 && v > 0x7FFF)
@@ -96,23 +105,42 @@ qsizetype LargoDecimal(const QString &s, bool permitirExponenteVacio = true)
 
 }  // namespace
 
-double Val(const QString &texto)
+double Val(const QString &texto) { return Val(texto, nullptr); }
+
+double Val(const QString &texto, bool *cabe)
 {
+    if (cabe)
+        *cabe = true;
     const QString s = SinBlancos(texto);
     double v = 0.0;
     qsizetype fin = 0;
-    if (LeerRadix(s, v, fin))
+    if (LeerRadix(s, v, fin, cabe))
         return v;
     const qsizetype n = LargoDecimal(s);
-    if (n == 0)
+    if (n == 0) {
+        // Infinities and NaN are no numbers of a file, but a value that
+        // names one was meant as a number that does not fit.
+        if (cabe) {
+            const QString resto = s.mid(s.startsWith(u'+') || s.startsWith(u'-') ? 1 : 0, 3);
+            if (resto.compare(QStringLiteral("inf"), Qt::CaseInsensitive) == 0 ||
+                resto.compare(QStringLiteral("nan"), Qt::CaseInsensitive) == 0)
+                *cabe = false;
+        }
         return 0.0;
+    }
     QString num = s.left(n);
     for (auto &c : num)
         if (c.toUpper() == u'D')
             c = u'E';
     bool ok = false;
     const double r = num.toDouble(&ok);
-    return ok && std::isfinite(r) ? r : 0.0;
+    if (ok && std::isfinite(r))
+        return r;
+    // Too large gives an infinity; too small to be told from 0 gives 0 and
+    // counts as 0.
+    if (cabe && !std::isfinite(r))
+        *cabe = false;
+    return 0.0;
 }
 
 bool EsNumerico(const QString &texto)

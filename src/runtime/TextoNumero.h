@@ -11,6 +11,12 @@ namespace rt {
 // only decimal separator, "E" or "D" exponents, "&H" hex and "&O" octal;
 // 0 when the text starts with no number ("25,5" gives 25).
 double Val(const QString &texto);
+// The same, telling whether the number fits: `cabe` becomes false when the
+// text starts with a number too large for a double ("1E999", hundreds of
+// digits), with an infinity or NaN ("inf", "-Infinity", "nan"), or with a
+// "&H"/"&O" integer beyond 64 bits. Such a text gives 0. A number too small
+// to be told from 0 fits (it gives 0).
+double Val(const QString &texto, bool *cabe);
 
 // True when the whole text (blanks around it allowed) is a number: sign,
 // digits with an optional "." and an optional exponent, or "&H"/"&O" forms.

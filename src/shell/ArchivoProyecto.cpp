@@ -164,6 +164,17 @@ LineaArchivo ClasificarLinea(const QString &linea)
     return r;
 }
 
+QString TextoParaMensaje(const QString &texto)
+{
+    if (texto.size() <= LargoTextoMensaje)
+        return texto;
+    qsizetype corte = LargoTextoMensaje;
+    // Never half of a character outside the basic plane.
+    if (texto.at(corte - 1).isHighSurrogate())
+        --corte;
+    return texto.left(corte) + QChar(0x2026);
+}
+
 const QStringList &ClavesValor()
 {
     static const QStringList claves = {
@@ -192,15 +203,27 @@ QString TipoUnidadDeClave(const QString &clave)
     return QString();
 }
 
-void AplicarEntrada(classUnidades &registro, std::int16_t &tipo, const QString &clave, const QString &valor)
+void AplicarEntrada(classUnidades &registro, std::int16_t &tipo, const QString &clave, const QString &valor,
+                    QStringList *invalidas)
 {
     if (Igual(clave, QStringLiteral("Tipo"))) {
-        tipo = rt::CInt(rt::Val(valor));
+        bool cabe = true;
+        const double numero = rt::Val(valor, &cabe);
+        if (!cabe)
+            throw ErrorEjecucion(ErrorEjecucion::Desbordamiento);
+        tipo = rt::CInt(numero);
         return;
     }
     for (const QString &c : ClavesValor()) {
         if (Igual(clave, c)) {
-            registro.setValueVariable(clave, rt::Val(valor));
+            bool cabe = true;
+            const double numero = rt::Val(valor, &cabe);
+            registro.setValueVariable(clave, numero);
+            if (invalidas) {
+                invalidas->removeIf([&clave](const QString &k) { return Igual(k, clave); });
+                if (!cabe)
+                    invalidas->append(clave);
+            }
             return;
         }
     }
@@ -213,12 +236,12 @@ void AplicarEntrada(classUnidades &registro, std::int16_t &tipo, const QString &
     }
     if (valor.isEmpty())
         return;
-    throw ErrorEjecucion(1002, QStringLiteral("La Unidad '") + valor + QStringLiteral("' no existe para '") + tipoUnidad +
+    throw ErrorEjecucion(1002, QStringLiteral("La Unidad '") + TextoParaMensaje(valor) + QStringLiteral("' no existe para '") + tipoUnidad +
                                    QStringLiteral("'."));
 }
 
 void LeerLineasProyecto(const QString &texto, classUnidades &registro, std::int16_t &tipo,
-                        const std::function<bool(const QString &linea)> &desconocida)
+                        const std::function<bool(const QString &linea)> &desconocida, QStringList *invalidas)
 {
     const QStringList lineas = DividirLineas(texto);
     for (const QString &l : lineas) {
@@ -230,7 +253,7 @@ void LeerLineasProyecto(const QString &texto, classUnidades &registro, std::int1
             if (!desconocida || !desconocida(linea.linea))
                 return;
             break;
-        case LineaArchivo::Entrada: AplicarEntrada(registro, tipo, linea.clave, linea.valor); break;
+        case LineaArchivo::Entrada: AplicarEntrada(registro, tipo, linea.clave, linea.valor, invalidas); break;
         }
     }
 }

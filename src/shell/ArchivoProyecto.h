@@ -52,6 +52,12 @@ struct LineaArchivo {
 };
 LineaArchivo ClasificarLinea(const QString &linea);
 
+// A line (or a value) of a file as a message shows it: at most
+// LargoTextoMensaje characters, a longer text cut there and followed by "…".
+// A line of a damaged file may be megabytes long.
+inline constexpr qsizetype LargoTextoMensaje = 120;
+QString TextoParaMensaje(const QString &texto);
+
 // The entries a project file may carry (quantities, codes and emissivities),
 // in the order of the key table.
 const QStringList &ClavesValor();
@@ -61,18 +67,23 @@ QString TipoUnidadDeClave(const QString &clave);
 
 // Applies one entry to the registry: "Tipo" sets the product type (the whole
 // number nearest to the value's number, halves to even; error 6 beyond a
-// 16-bit integer), a quantity key sets the value of its variable, a unit key
-// the unit (an empty unit is ignored; a unit not of the key's type raises
-// error 1002 "La Unidad '<unit>' no existe para '<type>'."). Other keys are
-// ignored.
-void AplicarEntrada(classUnidades &registro, std::int16_t &tipo, const QString &clave, const QString &valor);
+// 16-bit integer or when the number does not fit at all), a quantity key sets
+// the value of its variable, a unit key the unit (an empty unit is ignored; a
+// unit not of the key's type raises error 1002 "La Unidad '<unit>' no existe
+// para '<type>'."). Other keys are ignored. A quantity whose number does not
+// fit (rt::Val) is set to 0 and its key, as the file writes it, is added to
+// `invalidas`; a later entry of the key that fits takes it out again.
+void AplicarEntrada(classUnidades &registro, std::int16_t &tipo, const QString &clave, const QString &valor,
+                    QStringList *invalidas = nullptr);
 
 // Reads the lines of a project file's text into the registry and the product
 // type. Each unrecognised line (no "=", or "=" as its first character) is
 // handed to `desconocida`, which answers true to go on and false to stop
-// reading. Errors of AplicarEntrada stop the reading and propagate.
+// reading. Errors of AplicarEntrada stop the reading and propagate. The keys
+// of values that do not fit are collected in `invalidas`.
 void LeerLineasProyecto(const QString &texto, classUnidades &registro, std::int16_t &tipo,
-                        const std::function<bool(const QString &linea)> &desconocida);
+                        const std::function<bool(const QString &linea)> &desconocida,
+                        QStringList *invalidas = nullptr);
 
 // The lines of the project file of an input window (kind code "1", "5", "9"
 // or "12"), without line ends; empty for any other kind code. Values come

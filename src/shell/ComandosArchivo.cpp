@@ -24,6 +24,10 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace modTesmora {
 
 namespace {
@@ -152,6 +156,69 @@ IVentanaDocumento *Documento(Formulario *ventana)
 
 bool EsVentanaDatosTipo(const QString &tipo) { return tipo == u"1" || tipo == u"5" || tipo == u"9" || tipo == u"12"; }
 
+// The runtime's error of a full disk.
+constexpr int kErrorDiscoLleno = 61;
+
+[[noreturn]] void FalloEscritura(int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        throw ErrorEjecucion(kErrorDiscoLleno, QStringLiteral("Disco lleno"));
+    throw ErrorEjecucion(kErrorES, QStringLiteral("Error de E/S de dispositivo"));
+}
+
+// Writes every byte at the given offset of a descriptor: 0, or the error of
+// the write that failed.
+int EscribirTodo(int fd, const QByteArray &datos, off_t desde)
+{
+    const char *p = datos.constData();
+    qsizetype falta = datos.size();
+    while (falta > 0) {
+        const ssize_t n = ::pwrite(fd, p, static_cast<size_t>(falta), desde);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        p += n;
+        falta -= n;
+        desde += n;
+    }
+    return 0;
+}
+
+// Puts what was written on the disk: 0, or the error (a file system that
+// cannot do it is no error).
+int Sincronizar(int fd)
+{
+    if (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS)
+        return 0;
+    return errno;
+}
+
+// Replaces the text of an existing file in place; on failure the old text is
+// written back, as far as the disk allows.
+void EscribirEnElSitio(const QString &ruta, const QByteArray &datos)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta);
+    const QByteArray antes = f.readAll();
+    const bool hayCopia = f.error() == QFileDevice::NoError;
+    const int fd = f.handle();
+    int error = EscribirTodo(fd, datos, 0);
+    if (!error && ::ftruncate(fd, static_cast<off_t>(datos.size())) != 0)
+        error = errno;
+    if (!error)
+        error = Sincronizar(fd);
+    if (error) {
+        if (hayCopia && EscribirTodo(fd, antes, 0) == 0 && ::ftruncate(fd, static_cast<off_t>(antes.size())) == 0)
+            Sincronizar(fd);
+        FalloEscritura(error);
+    }
+}
+
 }  // namespace
 
 bool LecturaEnCurso() { return g_lecturas > 0; }
@@ -173,15 +240,33 @@ void EscribirArchivo(const QString &ruta, const QByteArray &datos)
     const auto escritura = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & escritura)))
         throw ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta);
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta);
-    if (f.write(datos) != datos.size()) {
-        f.cancelWriting();
-        throw ErrorEjecucion(kErrorES, QStringLiteral("Error de E/S de dispositivo"));
+    // The new text goes to a temporary file beside the target, which
+    // replaces the target only once every byte is on the disk: a failure
+    // leaves the old file whole and no temporary file behind. Every write
+    // and the flush to the disk are checked here, since the commit itself
+    // may report success after a failed write.
+    {
+        QSaveFile f(ruta);
+        f.setDirectWriteFallback(false);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            int error = EscribirTodo(f.handle(), datos, 0);
+            if (!error)
+                error = Sincronizar(f.handle());
+            if (error) {
+                f.cancelWriting();
+                FalloEscritura(error);
+            }
+            if (!f.commit())
+                FalloEscritura(EIO);
+            return;
+        }
     }
-    if (!f.commit())
-        throw ErrorEjecucion(kErrorES, QStringLiteral("Error de E/S de dispositivo"));
+    // No temporary file can be made there (a folder the user may not write,
+    // such as a shared read-only folder): a file that may be written is
+    // written in place, and its old text is put back if the writing fails.
+    if (!info.exists())
+        throw ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta);
+    EscribirEnElSitio(ruta, datos);
 }
 
 bool AbrirArchivo(const QString &ruta)
@@ -192,12 +277,16 @@ bool AbrirArchivo(const QString &ruta)
     bool resultado = false;
     try {
         std::int16_t tipo = 0;
+        QStringList invalidas;
         const QString texto = DecodificarTextoArchivo(LeerBytesArchivo(ruta));
-        LeerLineasProyecto(texto, leidos, tipo, [](const QString &linea) {
-            return MsgBox(QStringLiteral("Expresión Desconocida: ") + linea, vb::vbOKCancel | vb::vbExclamation,
-                          TituloAplicacion) != vb::vbCancel;
-        });
-        resultado = ValidarDatosLeidos(tipo);
+        LeerLineasProyecto(
+            texto, leidos, tipo,
+            [](const QString &linea) {
+                return MsgBox(QStringLiteral("Expresión Desconocida: ") + TextoParaMensaje(linea),
+                              vb::vbOKCancel | vb::vbExclamation, TituloAplicacion) != vb::vbCancel;
+            },
+            &invalidas);
+        resultado = ValidarDatosLeidos(tipo, invalidas);
         if (resultado) {
             Formulario *f = NuevaVentanaDatos(tipo);
             auto *datos = dynamic_cast<IVentanaDatos *>(f);

@@ -41,9 +41,12 @@ void SolicitarApertura(std::function<void()> tarea);
 // True while a project data file is being read.
 bool LecturaEnCurso();
 
-// Replaces a file with the given bytes, all or nothing. Raises
-// ErrorEjecucion 76 (no such folder), 75 (no access; a read-only file is not
-// replaced) or 57 (the writing failed).
+// Replaces a file with the given bytes, all or nothing: through a temporary
+// file beside it where the folder allows one, otherwise (a file that may be
+// written in a folder that may not) in place, putting the old bytes back on
+// failure. Raises ErrorEjecucion 76 (no such folder), 75 (no access; a
+// read-only file is not replaced), 61 (the disk is full) or 57 (the writing
+// failed otherwise).
 void EscribirArchivo(const QString &ruta, const QByteArray &datos);
 
 // The file dialog of the commands.

@@ -9,6 +9,7 @@
 #include "shell/mdiTesmora.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -22,15 +23,57 @@ ServiciosInicio &ServiciosDeInicio()
     return s;
 }
 
+namespace {
+
+// The tables the program reads.
+const QStringList kTablas = {QStringLiteral("Emisividad"), QStringLiteral("Tubos")};
+
+// The last test of a database file, and what the file looked like then.
+struct UltimaPrueba {
+    QString archivo;
+    qint64 tamano = -1;
+    QDateTime modificado;
+    QDateTime cambiado;
+    bool resultado = false;
+};
+UltimaPrueba &Ultima()
+{
+    static UltimaPrueba u;
+    return u;
+}
+
+bool MismoArchivo(const UltimaPrueba &u, const QFileInfo &info)
+{
+    return u.archivo == info.absoluteFilePath() && u.tamano == info.size() &&
+           u.modificado == info.lastModified() && u.cambiado == info.metadataChangeTime();
+}
+
+}  // namespace
+
 bool ProbarBaseDatos(const QString &archivo, QString &descripcion)
 {
+    bool resultado = false;
     try {
         ConexionSql prueba(archivo);
-        return true;
+        ConexionSql::Comprobar(prueba.Base(), kTablas);
+        resultado = true;
     } catch (const ErrorEjecucion &e) {
         descripcion = e.Description();
-        return false;
     }
+    const QFileInfo info(archivo);
+    Ultima() = {info.absoluteFilePath(), info.size(), info.lastModified(), info.metadataChangeTime(), resultado};
+    return resultado;
+}
+
+bool BaseDatosPresente()
+{
+    const QFileInfo info(ArchivoBaseDatos);
+    if (!info.isFile())
+        return false;
+    if (MismoArchivo(Ultima(), info))
+        return Ultima().resultado;
+    QString descripcion;
+    return ProbarBaseDatos(ArchivoBaseDatos, descripcion);
 }
 
 QString MensajeErrorBaseDatos(const QString &archivo, const QString &descripcion)

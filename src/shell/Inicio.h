@@ -19,9 +19,16 @@ struct ServiciosInicio {
 };
 ServiciosInicio &ServiciosDeInicio();
 
-// Tests the materials database: true when it can be opened. On failure
-// `descripcion` receives the database layer's words.
+// Tests the materials database: true when it can be opened, the whole file
+// is sound and it holds the tables the program reads (a damaged or empty file
+// fails as a missing one). On failure `descripcion` receives the words of the
+// database layer or of the check.
 bool ProbarBaseDatos(const QString &archivo, QString &descripcion);
+
+// True when the database file ArchivoBaseDatos is there and passed the test
+// above; the test runs again only when the file changed since it last ran.
+// The input windows ask this on activation.
+bool BaseDatosPresente();
 
 // The database failure message.
 QString MensajeErrorBaseDatos(const QString &archivo, const QString &descripcion);

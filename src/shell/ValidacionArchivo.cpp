@@ -22,6 +22,10 @@ struct Comprobacion {
     const char16_t *errorKelvin;    // error when the unit is K and the value is 0 or less
     const char16_t *emisividad;     // hand-typed finish: the emissivity variable required with code 0
     const char16_t *errorEmisividad;
+    // Errors when the file's number does not fit; temperatures use their
+    // Kelvin error, which says the same.
+    const char16_t *errorValor = nullptr;
+    const char16_t *errorValorEmisividad = nullptr;
 };
 
 constexpr Comprobacion kInterior = {u"TemperaturaInterior", u"* La Temperatura Interior. Se asumió 0.", nullptr, u"°F",
@@ -56,15 +60,19 @@ constexpr Comprobacion kPuntoRocio = {u"TemperaturaPuntoRocio",
                                       nullptr,
                                       nullptr};
 constexpr Comprobacion kHumedad = {u"HumedadRelativa", u"* La Humedad Relativa. Se asumió DESCONOCIDA.",
-                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   u"- El Valor de la Humedad Relativa es Inválido."};
 constexpr Comprobacion kCoeficiente = {u"CoeficienteTransmisionCalor", nullptr,
                                        u"- No se encontró el Coeficiente de Transmisión de Calor.",
-                                       nullptr, nullptr, nullptr, nullptr, nullptr};
+                                       nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       u"- El Valor del Coeficiente de Transmisión de Calor es Inválido."};
 constexpr Comprobacion kVelocidad = {u"VelocidadAire", u"* La Velocidad del Aire. Se asumió 0.", nullptr, u"mi/h",
-                                     u"* La Unidad para la Velocidad del Aire. Se asumió mi/h (", nullptr, nullptr, nullptr};
+                                     u"* La Unidad para la Velocidad del Aire. Se asumió mi/h (", nullptr, nullptr, nullptr,
+                                     u"- El Valor de la Velocidad del Aire es Inválido."};
 constexpr Comprobacion kDiametro = {u"DiametroTuberia", nullptr, u"- No se encontró el Diámetro de la tubería a aislar.",
                                     u"plg", u"* La Unidad para el Diámetro de la tubería a aislar. Se asumió plg (",
-                                    nullptr, nullptr, nullptr};
+                                    nullptr, nullptr, nullptr,
+                                    u"- El Valor del Diámetro de la tubería a aislar es Inválido."};
 constexpr Comprobacion kCodigoAislamiento = {
     u"CodigoMaterialSuperficieAislamiento",
     nullptr,
@@ -73,7 +81,9 @@ constexpr Comprobacion kCodigoAislamiento = {
     nullptr,
     nullptr,
     u"EmisividadSuperficieAislamiento",
-    u"- No se encontró la Emisividad del Material para la Superficie Exterior del Aistamiento."};
+    u"- No se encontró la Emisividad del Material para la Superficie Exterior del Aistamiento.",
+    u"- El Valor del Código del Material para la Superficie Exterior del Aislamiento es Inválido.",
+    u"- El Valor de la Emisividad del Material para la Superficie Exterior del Aislamiento es Inválido."};
 constexpr Comprobacion kCodigoDesnuda = {u"CodigoMaterialSuperficieDesnuda",
                                          nullptr,
                                          u"- No se encontró el Código del Material para la Superficie Desnuda.",
@@ -81,7 +91,9 @@ constexpr Comprobacion kCodigoDesnuda = {u"CodigoMaterialSuperficieDesnuda",
                                          nullptr,
                                          nullptr,
                                          u"EmisividadSuperficieDesnuda",
-                                         u"- No se encontró la Emisividad del Material para la Superficie Desnuda."};
+                                         u"- No se encontró la Emisividad del Material para la Superficie Desnuda.",
+                                         u"- El Valor del Código del Material para la Superficie Desnuda es Inválido.",
+                                         u"- El Valor de la Emisividad del Material para la Superficie Desnuda es Inválido."};
 
 QString T(const char16_t *s) { return QString::fromUtf16(s); }
 
@@ -95,7 +107,12 @@ void Paso(F &&f)
     }
 }
 
-void Revisar(const Comprobacion &c, classUnidades &r, RevisionDatosLeidos &rev)
+bool Contiene(const QStringList &claves, const QString &nombre)
+{
+    return claves.contains(nombre, Qt::CaseInsensitive);
+}
+
+void Revisar(const Comprobacion &c, classUnidades &r, const QStringList &invalidas, RevisionDatosLeidos &rev)
 {
     const QString nombre = T(c.variable);
     bool existe = false;
@@ -106,6 +123,11 @@ void Revisar(const Comprobacion &c, classUnidades &r, RevisionDatosLeidos &rev)
     }
     if (c.valorAsumido && !existe)
         rev.notas += T(c.valorAsumido) + kCrLf;
+    // A number of the file that does not fit was read as 0: its value is
+    // wrong, not assumed.
+    const bool invalida = existe && Contiene(invalidas, nombre);
+    if (invalida)
+        rev.errores += T(c.errorValor ? c.errorValor : c.errorKelvin) + kCrLf;
     if (c.unidad) {
         QString unidad;
         Paso([&] { unidad = r.getUnitVariable(nombre); });
@@ -114,7 +136,7 @@ void Revisar(const Comprobacion &c, classUnidades &r, RevisionDatosLeidos &rev)
                 rev.notas += T(c.notaUnidad) + r.getNameUnit(T(c.unidad)) + QStringLiteral(").") + kCrLf;
                 r.setUnitVariable(nombre, T(c.unidad));
             });
-        } else if (c.errorKelvin) {
+        } else if (c.errorKelvin && !invalida) {
             Paso([&] {
                 if (unidad.compare(QStringLiteral("K"), Qt::CaseInsensitive) == 0 && r.getValueVariable(nombre) <= 0)
                     rev.errores += T(c.errorKelvin) + kCrLf;
@@ -122,16 +144,20 @@ void Revisar(const Comprobacion &c, classUnidades &r, RevisionDatosLeidos &rev)
         }
     }
     if (c.emisividad && existe) {
-        Paso([&] {
-            if (r.getValueVariable(nombre) == 0 && !r.ExistVariable(T(c.emisividad)))
-                rev.errores += T(c.errorEmisividad) + kCrLf;
-        });
+        const bool emisividadInvalida = Contiene(invalidas, T(c.emisividad));
+        if (emisividadInvalida)
+            rev.errores += T(c.errorValorEmisividad) + kCrLf;
+        else if (!invalida)
+            Paso([&] {
+                if (r.getValueVariable(nombre) == 0 && !r.ExistVariable(T(c.emisividad)))
+                    rev.errores += T(c.errorEmisividad) + kCrLf;
+            });
     }
 }
 
 }  // namespace
 
-RevisionDatosLeidos RevisarDatosLeidos(std::int16_t tipo, classUnidades &registro)
+RevisionDatosLeidos RevisarDatosLeidos(std::int16_t tipo, classUnidades &registro, const QStringList &invalidas)
 {
     RevisionDatosLeidos rev;
     rev.tipoValido = tipo >= 1 && tipo <= 14;
@@ -154,13 +180,13 @@ RevisionDatosLeidos RevisarDatosLeidos(std::int16_t tipo, classUnidades &registr
             orden.append(&kCodigoDesnuda);
     }
     for (const Comprobacion *c : orden)
-        Revisar(*c, registro, rev);
+        Revisar(*c, registro, invalidas, rev);
     return rev;
 }
 
-bool ValidarDatosLeidos(std::int16_t tipo)
+bool ValidarDatosLeidos(std::int16_t tipo, const QStringList &invalidas)
 {
-    const RevisionDatosLeidos rev = RevisarDatosLeidos(tipo, Unidades());
+    const RevisionDatosLeidos rev = RevisarDatosLeidos(tipo, Unidades(), invalidas);
     if (!rev.tipoValido) {
         MsgBox(QStringLiteral("No es posible asociar los datos leidos con alguna ventana de Entrada de Datos.") + kCrLf +
                    QStringLiteral("Haga click en Ayuda para mayor información."),

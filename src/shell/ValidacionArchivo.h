@@ -4,6 +4,7 @@
 // default, and two lists are collected: notes (values or units assumed) and
 // errors (values without which the window cannot work).
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class classUnidades;
@@ -18,13 +19,16 @@ struct RevisionDatosLeidos {
 
 // Runs the checks of a product type on the registry of values read. Writes
 // the default unit of every temperature ("°F"), air speed ("mi/h") and pipe
-// diameter ("plg") whose unit is missing into the registry.
-RevisionDatosLeidos RevisarDatosLeidos(std::int16_t tipo, classUnidades &registro);
+// diameter ("plg") whose unit is missing into the registry. `invalidas` names
+// the keys whose number in the file did not fit (read as 0): each checked one
+// is an error "- El Valor de ... es Inválido.".
+RevisionDatosLeidos RevisarDatosLeidos(std::int16_t tipo, classUnidades &registro,
+                                       const QStringList &invalidas = {});
 
 // The whole decision on the application-wide scratch registry Unidades():
 // the checks, then the message of an unknown product type, of the errors or
 // of the notes (OK opens, Cancel refuses). True when the window may be
 // opened.
-bool ValidarDatosLeidos(std::int16_t tipo);
+bool ValidarDatosLeidos(std::int16_t tipo, const QStringList &invalidas = {});
 
 }  // namespace modTesmora

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QFile>
+#include <QInputDialog>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 TEST(Mensajes, ButtonSetsAndDefaults)
@@ -80,4 +82,39 @@ TEST(Mensajes, HelpButtonOpensHelpWithoutClosingTheBox)
     EXPECT_TRUE(seguiaAbierta);
     EXPECT_TRUE(botones.contains(QStringLiteral("Aceptar")));
     EXPECT_TRUE(Ayuda::UltimaDireccion().endsWith(QStringLiteral("Tesmora.html#ctx120")));
+}
+
+TEST(Mensajes, TextsFromOutsideAreShownAsPlainText)
+{
+    // A line of a project file with markup and a link.
+    const QString texto = QStringLiteral("Expresión Desconocida: <b>negrita</b> <a href=\"http://example.com\">clic</a>");
+    Guion::Activar(false);
+    Qt::TextFormat formato = Qt::RichText;
+    QString mostrado;
+    QTimer::singleShot(0, [&] {
+        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(caja);
+        for (QLabel *l : caja->findChildren<QLabel *>())
+            if (l->text() == texto) {
+                mostrado = l->text();
+                formato = l->textFormat();
+            }
+        caja->buttons().first()->click();
+    });
+    MsgBox(texto, vb::vbOKOnly | vb::vbExclamation);
+    EXPECT_EQ(formato, Qt::PlainText);
+    EXPECT_EQ(mostrado, texto);
+
+    Qt::TextFormat formatoEntrada = Qt::RichText;
+    QTimer::singleShot(0, [&] {
+        auto *dialogo = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialogo);
+        for (QLabel *l : dialogo->findChildren<QLabel *>())
+            if (l->text() == texto)
+                formatoEntrada = l->textFormat();
+        dialogo->reject();
+    });
+    InputBox(texto);
+    Guion::Activar(true);
+    EXPECT_EQ(formatoEntrada, Qt::PlainText);
 }

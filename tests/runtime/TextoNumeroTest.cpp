@@ -15,6 +15,28 @@ TEST(Val, ReadsTheLeadingNumber)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.texto)), c.valor) << c.texto;
 }
 
+TEST(Val, TellsANumberThatDoesNotFit)
+{
+    const QString muchosDigitos = QStringLiteral("9") + QString(1000000, u'9');
+    const QString muchosCeros = QStringLiteral("0.") + QString(1000000, u'0') + QStringLiteral("1");
+    struct Caso { QString texto; bool cabe; double valor; } casos[] = {
+        {QStringLiteral("1e999"), false, 0}, {QStringLiteral("-1.5E+400  '%"), false, 0},
+        {QStringLiteral("inf"), false, 0}, {QStringLiteral("-Infinity"), false, 0}, {QStringLiteral("NaN"), false, 0},
+        {muchosDigitos, false, 0}, {QStringLiteral("&H") + QString(17, u'F'), false, 0},
+        {QStringLiteral("&O") + QString(23, u'7'), false, 0},
+        // What fits: numbers, texts without a number, values too small to tell from 0.
+        {QStringLiteral("1.7E+308"), true, 1.7e308}, {QStringLiteral("&H") + QString(16, u'F'), true, 18446744073709551615.0},
+        {QStringLiteral("abc"), true, 0}, {QString(), true, 0}, {QStringLiteral("1e-999"), true, 0},
+        {muchosCeros, true, 0}, {QStringLiteral("25,5"), true, 25},
+    };
+    for (const auto &c : casos) {
+        bool cabe = !c.cabe;
+        EXPECT_EQ(Val(c.texto, &cabe), c.valor) << qPrintable(c.texto.left(30));
+        EXPECT_EQ(cabe, c.cabe) << qPrintable(c.texto.left(30));
+        EXPECT_EQ(Val(c.texto), c.valor) << qPrintable(c.texto.left(30));
+    }
+}
+
 TEST(EsNumerico, WholeTextMustBeANumber)
 {
     struct Caso { const char *texto; bool numerico; } casos[] = {

@@ -2,6 +2,7 @@
 // windows (project files, text exports, bitmaps), the dialogs, failures,
 // files from outside and drops.
 #include "Ventanillas.h"
+#include "common/Privilegios.h"
 #include "platform/Configuracion.h"
 #include "platform/Mensajes.h"
 #include "shell/ArchivoProyecto.h"
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -225,6 +227,35 @@ TEST_F(Archivos, CancelAtAnUnknownLineStillValidatesWhatWasRead)
     EXPECT_EQ(abiertas[0]->Unit().getUnitVariable(QStringLiteral("TemperaturaAmbiente")), QStringLiteral("°F"));
 }
 
+TEST_F(Archivos, LinesShownInMessagesAreCutToAReadableLength)
+{
+    // A megabyte line without "=", then a unit value as long.
+    const QByteArray larga = QByteArray("<b>") + QByteArray(1024 * 1024, 'x');
+    const QString prefijo = QStringLiteral("<b>") + QString(LargoTextoMensaje - 3, u'x');
+    EXPECT_FALSE(AbrirArchivo(Archivo(QStringLiteral("larga.tsd"), "Tipo = 1\r\n" + larga + "\r\n")));
+    ASSERT_FALSE(Guion::Textos().isEmpty());
+    EXPECT_EQ(Guion::Textos()[0], QStringLiteral("Expresión Desconocida: ") + prefijo + QChar(0x2026));
+
+    Guion::Limpiar();
+    EXPECT_FALSE(AbrirArchivo(Archivo(QStringLiteral("unidad.tsd"), "UnidadVelocidadAire = " + larga + "\r\n")));
+    EXPECT_EQ(Guion::Textos(), QStringList{QStringLiteral("Error: La Unidad '") + prefijo + QChar(0x2026) +
+                                           QStringLiteral("' no existe para 'Velocidad'.")});
+    // A short line stays whole; a cut never splits a character in two.
+    EXPECT_EQ(TextoParaMensaje(QStringLiteral("basura")), QStringLiteral("basura"));
+    const QString emojis = QString(LargoTextoMensaje - 1, u'a') + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("zz");
+    EXPECT_EQ(TextoParaMensaje(emojis), QString(LargoTextoMensaje - 1, u'a') + QChar(0x2026));
+}
+
+TEST_F(Archivos, ANumberThatDoesNotFitRefusesTheFile)
+{
+    EXPECT_FALSE(AbrirArchivo(Archivo(QStringLiteral("enorme.tsd"),
+                                      QByteArray(kPlana).replace("TemperaturaInterior = 400", "TemperaturaInterior = 1e999"))));
+    EXPECT_EQ(Guion::Textos(), QStringList{QStringLiteral("Se han encontrado los siguientes errores:\r\n"
+                                                          "- El Valor de la Temperatura Interior es Inválido.\r\n")});
+    EXPECT_TRUE(abiertas.isEmpty());
+    EXPECT_EQ(Unidades().Count(), 0);
+}
+
 TEST_F(Archivos, BadFilesAreReportedAndNothingIsOpened)
 {
     QFile grande(Ruta(QStringLiteral("grande.tsd")));
@@ -324,6 +355,94 @@ TEST_F(Archivos, AFailedSaveKeepsThePreviousFileAndTheWindowsState)
     // No temporary file is left beside the targets.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("protegido.tsd")});
     QFile::setPermissions(soloLectura, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(Archivos, AWriteThatFailsKeepsTheOldFileWhole)
+{
+    VentanaDatosPrueba *v = Datos(QStringLiteral("1"), 1);
+    const QByteArray viejo = CodificarTextoArchivo(TextoProyecto(QStringLiteral("1"), 3, v->unidades));
+    const QString ruta = Archivo(QStringLiteral("proyecto.tsd"), viejo);
+    v->unidades.ModifyVariable(QStringLiteral("TemperaturaInterior"), 500, QStringLiteral("°C"));
+    v->fileName = ruta;
+    v->fileState = 2;
+    {
+        // Every write beyond the first bytes of a file fails.
+        prueba::LimiteTamanoArchivo limite(16);
+        ASSERT_TRUE(limite.Activo());
+        EXPECT_FALSE(GuardarVentana(v, false));
+        respuestasDialogo = {Ruta(QStringLiteral("nuevo.tsd"))};
+        EXPECT_FALSE(GuardarVentana(v, true));
+    }
+    EXPECT_EQ(Guion::Textos(), QStringList(2, QStringLiteral("Se ha producido el siguiente error: Error de E/S de dispositivo")));
+    EXPECT_EQ(Contenido(ruta), viejo);
+    EXPECT_EQ(v->FileState(), 2);
+    EXPECT_EQ(v->FileName(), ruta);
+    // Neither the new file nor a temporary one is left.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("proyecto.tsd")});
+    // Once the disk allows it, the same save works.
+    Guion::Limpiar();
+    ASSERT_TRUE(GuardarVentana(v, false));
+    EXPECT_TRUE(Contenido(ruta).contains("TemperaturaInterior = 500\r\n"));
+}
+
+TEST_F(Archivos, AFullDiskIsReportedAndLosesNothing)
+{
+    prueba::SistemaPequeno disco(Ruta(QStringLiteral("disco")), 64);
+    if (!disco.Montado())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    VentanaDatosPrueba *v = Datos(QStringLiteral("1"), 1);
+    const QByteArray viejo = CodificarTextoArchivo(TextoProyecto(QStringLiteral("1"), 3, v->unidades));
+    const QString ruta = Archivo(QStringLiteral("disco/proyecto.tsd"), viejo);
+    disco.Llenar();
+    v->fileName = ruta;
+    v->fileState = 2;
+    EXPECT_FALSE(GuardarVentana(v, false));
+    respuestasDialogo = {Ruta(QStringLiteral("disco/nuevo.tsd"))};
+    EXPECT_FALSE(GuardarVentana(v, true));
+    EXPECT_EQ(Guion::Textos(), QStringList(2, QStringLiteral("Se ha producido el siguiente error: Disco lleno")));
+    EXPECT_EQ(Contenido(ruta), viejo);
+    EXPECT_EQ(v->FileState(), 2);
+    EXPECT_EQ(v->FileName(), ruta);
+    EXPECT_EQ(QDir(Ruta(QStringLiteral("disco"))).entryList(QDir::Files),
+              (QStringList{QStringLiteral("proyecto.tsd"), QStringLiteral("relleno")}));
+}
+
+TEST_F(Archivos, AWritableFileInAReadOnlyFolderIsSavedInPlace)
+{
+    const QString carpeta = Ruta(QStringLiteral("compartida"));
+    QDir().mkpath(carpeta);
+    const QString ruta = Archivo(QStringLiteral("compartida/proyecto.tsd"), "viejo");
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                       QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const auto restaurar = qScopeGuard([&] {
+        QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    VentanaDatosPrueba *v = Datos(QStringLiteral("1"), 1);
+    v->unidades.ModifyVariable(QStringLiteral("TemperaturaInterior"), 500, QStringLiteral("°C"));
+    v->fileName = ruta;
+    v->fileState = 2;
+    {
+        prueba::SinPrivilegiosDeArchivos permisos;
+        if (!permisos.Aplican())
+            GTEST_SKIP() << "permissions do not apply to this process";
+        // A failed write in place puts the old text back.
+        {
+            prueba::LimiteTamanoArchivo limite(16);
+            EXPECT_FALSE(GuardarVentana(v, false));
+        }
+        EXPECT_EQ(Contenido(ruta), QByteArray("viejo"));
+        EXPECT_EQ(v->FileState(), 2);
+        // Then it is saved.
+        ASSERT_TRUE(GuardarVentana(v, false));
+        EXPECT_EQ(Contenido(ruta), CodificarTextoArchivo(TextoProyecto(QStringLiteral("1"), 1, v->unidades)));
+        EXPECT_EQ(v->FileState(), 3);
+        // A new file cannot be made there.
+        Guion::Limpiar();
+        respuestasDialogo = {carpeta + QStringLiteral("/nuevo.tsd")};
+        EXPECT_FALSE(GuardarVentana(v, true));
+        EXPECT_EQ(Guion::Textos(), QStringList{QStringLiteral("Se ha producido el siguiente error: Error de acceso a la ruta o el archivo")});
+    }
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files), QStringList{QStringLiteral("proyecto.tsd")});
 }
 
 TEST_F(Archivos, ResultsReportsAndChartTablesAreWrittenAsText)

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 
 using namespace modTesmora;
@@ -157,4 +159,112 @@ TEST(Splash, AboutBoxOpensCentredOverTheMainWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
     const QPoint diferencia = a.frameGeometry().center() - principal.frameGeometry().center();
     EXPECT_LE(diferencia.manhattanLength(), 2) << a.frameGeometry().x() << "," << a.frameGeometry().y();
+}
+
+namespace {
+
+// A copy of the built database, damaged or emptied as a test needs it.
+QString CopiaBase(const QTemporaryDir &dir)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("BD")));
+    const QString copia = dir.filePath(QStringLiteral("BD/Tesmora.db"));
+    QFile::remove(copia);
+    EXPECT_TRUE(QFile::copy(QStringLiteral(TESMORA_BIN_DIR "/BD/Tesmora.db"), copia));
+    QFile::setPermissions(copia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return copia;
+}
+
+// Overwrites the page header of the table of finishes: the file still
+// opens, but the table's rows can no longer be read.
+void Danar(const QString &archivo)
+{
+    int pagina = 0;
+    {
+        sqlite3 *h = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(archivo).constData(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(h, "SELECT rootpage FROM sqlite_master WHERE name = 'Emisividad'", -1, &s, nullptr);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            pagina = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        sqlite3_close(h);
+    }
+    ASSERT_GT(pagina, 1);
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray cabecera = f.read(100);
+    const int tamano = (static_cast<unsigned char>(cabecera[16]) << 8) | static_cast<unsigned char>(cabecera[17]);
+    ASSERT_TRUE(f.seek(static_cast<qint64>(pagina - 1) * tamano));
+    f.write(QByteArray(8, '\x07'));
+}
+
+QByteArray Bytes(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(Inicio, ADamagedOrEmptyDatabaseFailsItsTestAsAMissingOne)
+{
+    QTemporaryDir dir;
+    const QString copia = CopiaBase(dir);
+    QString descripcion;
+    EXPECT_TRUE(ProbarBaseDatos(copia, descripcion));
+
+    Danar(copia);
+    descripcion.clear();
+    EXPECT_FALSE(ProbarBaseDatos(copia, descripcion));
+    EXPECT_TRUE(descripcion.startsWith(QStringLiteral("El archivo de la base de datos está dañado"))) << qPrintable(descripcion);
+
+    // An empty file, and a database without the pipe table.
+    QFile::resize(copia, 0);
+    descripcion.clear();
+    EXPECT_FALSE(ProbarBaseDatos(copia, descripcion));
+    EXPECT_EQ(descripcion, QStringLiteral("Falta la tabla 'Emisividad' en la base de datos."));
+    CopiaBase(dir);
+    {
+        sqlite3 *h = nullptr;
+        sqlite3_open_v2(QFile::encodeName(copia).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(sqlite3_exec(h, "DROP TABLE Tubos", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+    descripcion.clear();
+    EXPECT_FALSE(ProbarBaseDatos(copia, descripcion));
+    EXPECT_EQ(descripcion, QStringLiteral("Falta la tabla 'Tubos' en la base de datos."));
+}
+
+TEST(Inicio, ADamagedDatabaseIsReportedAtStartAndStaysOff)
+{
+    QTemporaryDir dir;
+    const QString copia = CopiaBase(dir);
+    Danar(copia);
+    const QByteArray danada = Bytes(copia);
+    Guion::Limpiar();
+    Guion::Responder(vb::vbOK);
+    ASSERT_TRUE(Main({}, dir.path()));
+    ASSERT_EQ(Guion::Mostrados().size(), 1);
+    const auto m = Guion::Mostrados()[0];
+    EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Se ha generado un error al intentar conectarse a la Base de Datos '") +
+                                   copia + QStringLiteral("':\r\nEl archivo de la base de datos está dañado")))
+        << qPrintable(m.texto);
+    EXPECT_EQ(m.estilo, 20545);
+    EXPECT_FALSE(BaseDatosDisponible);
+    // An input window's activation does not turn the catalogue on again
+    // while the file is the damaged one; a sound file does.
+    EXPECT_FALSE(BaseDatosPresente());
+    EXPECT_EQ(Bytes(copia), danada);
+    CopiaBase(dir);
+    EXPECT_TRUE(BaseDatosPresente());
+    QFile::remove(copia);
+    EXPECT_FALSE(BaseDatosPresente());
+
+    QPointer<mdiTesmora> principal = mdiTesmora::Instancia();
+    ASSERT_TRUE(principal);
+    principal->close();
+    QApplication::processEvents();
+    for (Formulario *f : Formulario::Formularios())
+        f->DescargarSinPreguntar();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,6 +1,6 @@
-// The single-instance link between processes: this test program as the
-// receiving instance with a probe process sending, and the real program
-// started twice.
+// The single-instance link between processes: this test program as a
+// receiving instance with probe processes sending and receiving, and the
+// real program started several times.
 #include "platform/Configuracion.h"
 #include "shell/Inicio.h"
 #include "shell/InstanciaUnica.h"
@@ -11,13 +11,22 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace modTesmora;
 
@@ -40,10 +49,46 @@ bool Esperar(const std::function<bool()> &condicion, int ms = 10000)
 }
 
 // Waits for a process to end while this process keeps answering.
-bool Terminado(QProcess &p, int ms = 10000)
+bool Terminado(QProcess &p, int ms = 20000)
 {
     return Esperar([&p] { return p.state() == QProcess::NotRunning; }, ms);
 }
+
+QString SocketDe(const QString &carpeta, qint64 proceso)
+{
+    return carpeta + u'/' + NombreEnlaceInstancia() + u'.' + QString::number(proceso);
+}
+
+QByteArray Contenido(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An environment variable set for the life of the object.
+class Variable {
+public:
+    Variable(const char *nombre, const QByteArray &valor, bool quitar = false)
+        : nombre_(nombre), habia_(qEnvironmentVariableIsSet(nombre)), antes_(qgetenv(nombre))
+    {
+        if (quitar)
+            qunsetenv(nombre);
+        else
+            qputenv(nombre, valor);
+    }
+    ~Variable()
+    {
+        if (habia_)
+            qputenv(nombre_, antes_);
+        else
+            qunsetenv(nombre_);
+    }
+
+private:
+    const char *nombre_;
+    bool habia_;
+    QByteArray antes_;
+};
 
 class Instancia : public ::testing::Test {
 protected:
@@ -52,6 +97,7 @@ protected:
         if (!QFileInfo(kSonda).isExecutable())
             GTEST_SKIP() << "sonda_instancia is not built";
         DesmarcarVentanaAplicacion();
+        carpeta = CarpetaEnlaceInstancia();
         ServiciosDeInicio().AbrirArchivoExterno = [this](const QString &ruta) {
             // The file's questions: the sender must still be waiting.
             QEventLoop espera;
@@ -67,18 +113,22 @@ protected:
         ServiciosDeInicio() = {};
         for (QProcess *p : procesos) {
             if (p->state() != QProcess::NotRunning) {
+                ::kill(static_cast<pid_t>(p->processId()), SIGCONT);
                 p->kill();
                 p->waitForFinished(5000);
             }
             delete p;
         }
+        // Sockets left by killed probes.
+        for (const QString &s : QDir(carpeta).entryList({NombreEnlaceInstancia() + QStringLiteral(".*")}, QDir::System))
+            QFile::remove(carpeta + u'/' + s);
     }
-    QProcess *Sonda(const QStringList &args, const QString &carpeta = QString())
+    QProcess *Sonda(const QStringList &args, const QString &dondeCorre = QString())
     {
         auto *p = new QProcess;
         procesos.append(p);
-        if (!carpeta.isEmpty())
-            p->setWorkingDirectory(carpeta);
+        if (!dondeCorre.isEmpty())
+            p->setWorkingDirectory(dondeCorre);
         p->start(kSonda, args);
         EXPECT_TRUE(p->waitForStarted(5000));
         return p;
@@ -92,6 +142,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString carpeta;
     QList<QProcess *> procesos;
     QProcess *emisor = nullptr;
     bool emisorEsperaba = false;
@@ -100,23 +151,55 @@ protected:
 
 }  // namespace
 
-TEST_F(Instancia, TheLinkLiesInTheUsersRuntimeFolder)
+TEST_F(Instancia, TheLinkLiesInAFolderPrivateToTheUser)
 {
     EXPECT_TRUE(NombreEnlaceInstancia().startsWith(QStringLiteral("PelvanorSA.Tesmora_APPLICATION-")));
     EXPECT_GT(NombreEnlaceInstancia().size(), QStringLiteral("PelvanorSA.Tesmora_APPLICATION-").size());
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    EXPECT_EQ(QFileInfo(RutaSocketInstancia()).absolutePath(), QDir(runtime).absolutePath());
+    EXPECT_EQ(carpeta, QDir(runtime).absolutePath());
     MarcarVentanaAplicacion();
     ASSERT_TRUE(EsVentanaAplicacion());
+    EXPECT_EQ(RutaSocketInstancia(), SocketDe(carpeta, QCoreApplication::applicationPid()));
     // Reachable by this user only.
     const auto permisos = QFileInfo(RutaSocketInstancia()).permissions();
     EXPECT_TRUE(permisos & QFileDevice::WriteOwner);
     EXPECT_FALSE(permisos & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
-    EXPECT_FALSE(QFileInfo(runtime).permissions() & (QFileDevice::ExeGroup | QFileDevice::ExeOther));
     DesmarcarVentanaAplicacion();
     EXPECT_FALSE(EsVentanaAplicacion());
     EXPECT_FALSE(QFileInfo::exists(RutaSocketInstancia()));
-    EXPECT_FALSE(QFileInfo::exists(RutaBloqueoInstancia()));
+
+    // A runtime folder that is missing or that others may enter is not used,
+    // nor any shared folder: a private folder of the user's cache is.
+    QTemporaryDir otra;
+    const QString cache = otra.filePath(QStringLiteral("cache"));
+    Variable varCache("XDG_CACHE_HOME", QFile::encodeName(cache));
+    const QString compartida = otra.filePath(QStringLiteral("compartida"));
+    QDir().mkpath(compartida);
+    QFile::setPermissions(compartida, QFileDevice::Permissions(0x7777));
+    if (::geteuid() == 0)
+        EXPECT_EQ(::chown(QFile::encodeName(compartida).constData(), 65534, 65534), 0);
+    for (bool quitar : {false, true}) {
+        Variable varRuntime("XDG_RUNTIME_DIR", QFile::encodeName(compartida), quitar);
+        const QString privada = CarpetaEnlaceInstancia();
+        EXPECT_EQ(privada, cache + QStringLiteral("/Tesmora"));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(privada).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        MarcarVentanaAplicacion();
+        EXPECT_TRUE(EsVentanaAplicacion());
+        EXPECT_TRUE(RutaSocketInstancia().startsWith(privada + u'/'));
+        DesmarcarVentanaAplicacion();
+    }
+    // A cache folder that is not private leaves the program without the link.
+    QFile::setPermissions(cache + QStringLiteral("/Tesmora"), QFileDevice::Permissions(0x7777));
+    {
+        Variable varRuntime("XDG_RUNTIME_DIR", QByteArray(), true);
+        EXPECT_EQ(CarpetaEnlaceInstancia(), QString());
+        MarcarVentanaAplicacion();
+        EXPECT_FALSE(EsVentanaAplicacion());
+        EXPECT_FALSE(EnviarArchivoInstanciaPrevia(QStringLiteral("/tmp/x.tsd")));
+    }
+    EXPECT_TRUE(QDir(compartida).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(Instancia, ASecondStartHandsOverAndWaitsForTheAnswer)
@@ -142,6 +225,22 @@ TEST_F(Instancia, ASecondStartHandsOverAndWaitsForTheAnswer)
     EXPECT_TRUE(recibidas.contains(QStringLiteral("/tmp/dos.tsd")));
 }
 
+TEST_F(Instancia, ALongOpeningIsWaitedForWhileTheInstanceAnswers)
+{
+    MarcarVentanaAplicacion();
+    ServiciosDeInicio().AbrirArchivoExterno = [this](const QString &ruta) {
+        // Questions open for longer than a silent instance is waited for.
+        QEventLoop espera;
+        QTimer::singleShot(EsperaRespuestaInstanciaMs + 1500, &espera, &QEventLoop::quit);
+        espera.exec();
+        recibidas.append(ruta);
+    };
+    emisor = Sonda({QStringLiteral("enviar"), QStringLiteral("/tmp/largo.tsd")});
+    ASSERT_TRUE(Terminado(*emisor, 30000));
+    EXPECT_EQ(emisor->exitCode(), 0);
+    EXPECT_EQ(recibidas, QStringList{QStringLiteral("/tmp/largo.tsd")});
+}
+
 TEST_F(Instancia, WithoutAnInstanceTheStartKeepsItsFile)
 {
     QElapsedTimer t;
@@ -151,47 +250,132 @@ TEST_F(Instancia, WithoutAnInstanceTheStartKeepsItsFile)
     EXPECT_EQ(p->exitCode(), 1);
     EXPECT_LT(t.elapsed(), 5000);
     EXPECT_TRUE(recibidas.isEmpty());
-    // Nothing it leaves blocks the next instance.
     MarcarVentanaAplicacion();
     EXPECT_TRUE(EsVentanaAplicacion());
 }
 
-TEST_F(Instancia, OnlyOneInstanceReceives)
+TEST_F(Instancia, EveryInstanceReceivesTheOldestFirstAndTheNextTakesOver)
 {
     const QString registro = dir.filePath(QStringLiteral("registro.txt"));
-    QProcess *otra = Receptor(registro);
-    // This process finds the other instance and does not take its place.
+    QProcess *primera = Receptor(registro);
+    // This process receives too, besides the older one.
     MarcarVentanaAplicacion();
-    EXPECT_FALSE(EsVentanaAplicacion());
-    QProcess *p = Sonda({QStringLiteral("enviar"), QStringLiteral("/tmp/y.tsd")});
-    ASSERT_TRUE(Terminado(*p));
-    EXPECT_EQ(p->exitCode(), 0);
-    QFile f(registro);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("/tmp/y.tsd\n"));
+    ASSERT_TRUE(EsVentanaAplicacion());
+    emisor = Sonda({QStringLiteral("enviar"), QStringLiteral("/tmp/y.tsd")});
+    ASSERT_TRUE(Terminado(*emisor));
+    EXPECT_EQ(emisor->exitCode(), 0);
+    EXPECT_EQ(Contenido(registro), QByteArray("/tmp/y.tsd\n"));
     EXPECT_TRUE(recibidas.isEmpty());
-    EXPECT_NE(otra->state(), QProcess::NotRunning);
+
+    // The first instance ends (killed: its socket stays behind). A file
+    // opened later goes to the one still running, not to a new instance.
+    const QString resto = SocketDe(carpeta, primera->processId());
+    primera->kill();
+    ASSERT_TRUE(primera->waitForFinished(5000));
+    ASSERT_TRUE(QFileInfo::exists(resto));
+    emisor = Sonda({QStringLiteral("enviar"), QStringLiteral("/tmp/z.tsd")});
+    ASSERT_TRUE(Terminado(*emisor));
+    EXPECT_EQ(emisor->exitCode(), 0);
+    EXPECT_EQ(recibidas, QStringList{QStringLiteral("/tmp/z.tsd")});
+    EXPECT_FALSE(QFileInfo::exists(resto));
 }
 
 TEST_F(Instancia, AKilledInstanceLeavesNothingThatBlocks)
 {
     QProcess *muerta = Receptor(dir.filePath(QStringLiteral("registro.txt")));
+    const QString resto = SocketDe(carpeta, muerta->processId());
     muerta->kill();
     ASSERT_TRUE(muerta->waitForFinished(5000));
-    // Its lock and its socket are still there.
-    ASSERT_TRUE(QFileInfo::exists(RutaBloqueoInstancia()));
-    ASSERT_TRUE(QFileInfo::exists(RutaSocketInstancia()));
-    // A start with a file does not hang on them and keeps its file.
+    ASSERT_TRUE(QFileInfo::exists(resto));
+    // A start with a file does not hang on it and keeps its file.
+    QElapsedTimer t;
+    t.start();
     QProcess *p = Sonda({QStringLiteral("enviar"), QStringLiteral("/tmp/z.tsd")});
     ASSERT_TRUE(Terminado(*p, 5000));
     EXPECT_EQ(p->exitCode(), 1);
-    // The next instance takes the place over and receives.
+    EXPECT_LT(t.elapsed(), 5000);
     MarcarVentanaAplicacion();
     ASSERT_TRUE(EsVentanaAplicacion());
     emisor = Sonda({QStringLiteral("enviar"), QStringLiteral("/tmp/w.tsd")});
     ASSERT_TRUE(Terminado(*emisor));
     EXPECT_EQ(emisor->exitCode(), 0);
     EXPECT_EQ(recibidas, QStringList{QStringLiteral("/tmp/w.tsd")});
+}
+
+TEST_F(Instancia, AnInstanceThatDoesNotAnswerIsNotWaitedForEver)
+{
+    const QString registro = dir.filePath(QStringLiteral("registro.txt"));
+    QProcess *dormida = Receptor(registro);
+    // Stopped: the system still takes its connections, nobody answers.
+    ASSERT_EQ(::kill(static_cast<pid_t>(dormida->processId()), SIGSTOP), 0);
+    QElapsedTimer t;
+    t.start();
+    QProcess *p = Sonda({QStringLiteral("enviar"), QStringLiteral("/tmp/v.tsd")});
+    ASSERT_TRUE(Terminado(*p, 30000));
+    // It gave up and opens the file itself.
+    EXPECT_EQ(p->exitCode(), 1);
+    EXPECT_GE(t.elapsed(), EsperaRespuestaInstanciaMs - 500);
+    // Woken up, the instance does not open the file the start kept.
+    ASSERT_EQ(::kill(static_cast<pid_t>(dormida->processId()), SIGCONT), 0);
+    QThread::msleep(300);
+    Esperar([] { return false; }, 700);
+    EXPECT_EQ(Contenido(registro), QByteArray());
+    EXPECT_NE(dormida->state(), QProcess::NotRunning);
+}
+
+TEST_F(Instancia, OnlyAPeerOfTheSameUserIsServed)
+{
+    // The check itself, on a pair of connected sockets of this process.
+    int par[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, par), 0);
+    EXPECT_TRUE(PeerDelUsuario(par[0], ::geteuid()));
+    EXPECT_FALSE(PeerDelUsuario(par[0], ::geteuid() + 1));
+    ::close(par[0]);
+    ::close(par[1]);
+    EXPECT_FALSE(PeerDelUsuario(-1, ::geteuid()));
+
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a peer of another user needs root to be made";
+    // A process of another user that reaches the socket (its folder and the
+    // socket opened up for it) is refused: nothing opened, no answer.
+    MarcarVentanaAplicacion();
+    ASSERT_TRUE(EsVentanaAplicacion());
+    const QByteArray socket = QFile::encodeName(RutaSocketInstancia());
+    const QString padre = QFileInfo(carpeta).absolutePath();
+    const auto antes = QFileInfo(carpeta).permissions();
+    const auto antesPadre = QFileInfo(padre).permissions();
+    QFile::setPermissions(carpeta, antes | QFileDevice::ExeOther);
+    QFile::setPermissions(padre, antesPadre | QFileDevice::ExeOther);
+    const auto restaurar = qScopeGuard([&] {
+        QFile::setPermissions(carpeta, antes);
+        QFile::setPermissions(padre, antesPadre);
+    });
+    ::chmod(socket.constData(), 0777);
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un direccion {};
+        direccion.sun_family = AF_UNIX;
+        std::memcpy(direccion.sun_path, socket.constData(), static_cast<size_t>(socket.size()));
+        if (::connect(s, reinterpret_cast<sockaddr *>(&direccion), sizeof direccion) != 0)
+            ::_exit(4);
+        const char mensaje[] = "\0\0\0\x0a/tmp/ajeno";
+        if (::write(s, mensaje, 14) != 14)
+            ::_exit(5);
+        pollfd p {s, POLLIN, 0};
+        if (::poll(&p, 1, 5000) <= 0)
+            ::_exit(6);  // neither answered nor closed
+        char respuesta = 0;
+        ::_exit(::read(s, &respuesta, 1) == 1 ? 1 : 0);
+    }
+    int estado = 0;
+    ASSERT_TRUE(Esperar([&] { return ::waitpid(hijo, &estado, WNOHANG) == hijo; }, 15000));
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    EXPECT_TRUE(recibidas.isEmpty());
 }
 
 namespace {
@@ -204,16 +388,15 @@ protected:
         if (!QFileInfo(kPrograma).isExecutable())
             GTEST_SKIP() << "tesmora is not built";
         entorno = QProcessEnvironment::systemEnvironment();
-        QDir().mkpath(dir.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
+        runtime = dir.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         entorno.insert(QStringLiteral("HOME"), dir.path());
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // Message boxes take their default answer instead of waiting.
         entorno.insert(QStringLiteral("TESMORA_TEST"), QStringLiteral("1"));
-        socket = dir.filePath(QStringLiteral("runtime/")) + NombreEnlaceInstancia();
         archivo = dir.filePath(QStringLiteral("planta.tsd"));
         QFile::copy(QStringLiteral(TESMORA_FIXTURES "/plana_caliente.tsd"), archivo);
     }
@@ -240,7 +423,8 @@ protected:
     // Started and receiving files.
     bool Lista(QProcess *p)
     {
-        return Esperar([&] { return QFileInfo::exists(socket) || p->state() == QProcess::NotRunning; }, 20000) &&
+        const QString socket = SocketDe(runtime, p->processId());
+        return Esperar([&] { return QFileInfo::exists(socket) || p->state() == QProcess::NotRunning; }, 30000) &&
                p->state() != QProcess::NotRunning;
     }
     QString Reciente()
@@ -252,7 +436,7 @@ protected:
 
     QTemporaryDir dir;
     QProcessEnvironment entorno;
-    QString socket, archivo;
+    QString runtime, archivo;
     QList<QProcess *> procesos;
 };
 
@@ -263,7 +447,7 @@ TEST_F(Programa, ASecondStartWithAFileHandsItOverAndEnds)
     QProcess *primera = Iniciar({});
     ASSERT_TRUE(Lista(primera));
     QProcess *segunda = Iniciar({archivo});
-    ASSERT_TRUE(Terminado(*segunda, 20000));
+    ASSERT_TRUE(Terminado(*segunda, 30000));
     EXPECT_EQ(segunda->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(segunda->exitCode(), 0);
     EXPECT_NE(primera->state(), QProcess::NotRunning);
@@ -280,22 +464,22 @@ TEST_F(Programa, WithoutAFirstInstanceTheStartOpensTheFileItself)
     const QString otro = dir.filePath(QStringLiteral("otro.tsd"));
     QFile::copy(archivo, otro);
     QProcess *segunda = Iniciar({otro});
-    ASSERT_TRUE(Terminado(*segunda, 20000));
+    ASSERT_TRUE(Terminado(*segunda, 30000));
     EXPECT_EQ(segunda->exitCode(), 0);
     EXPECT_EQ(Reciente(), otro);
 }
 
-TEST_F(Programa, ALeftoverOfAKilledInstanceDoesNotBlock)
+TEST_F(Programa, WhenTheFirstInstanceEndsTheOneStillRunningReceives)
 {
-    QProcess *muerta = Iniciar({});
-    ASSERT_TRUE(Lista(muerta));
-    muerta->kill();
-    ASSERT_TRUE(muerta->waitForFinished(5000));
-    ASSERT_TRUE(QFileInfo::exists(socket));
-    QProcess *nueva = Iniciar({archivo});
-    ASSERT_TRUE(Esperar([this] { return Reciente() == archivo; }, 20000));
-    EXPECT_NE(nueva->state(), QProcess::NotRunning);
+    QProcess *primera = Iniciar({});
+    ASSERT_TRUE(Lista(primera));
+    QProcess *segunda = Iniciar({});
+    ASSERT_TRUE(Lista(segunda));
+    primera->kill();
+    ASSERT_TRUE(primera->waitForFinished(5000));
     QProcess *tercera = Iniciar({archivo});
-    ASSERT_TRUE(Terminado(*tercera, 20000));
+    ASSERT_TRUE(Terminado(*tercera, 30000));
     EXPECT_EQ(tercera->exitCode(), 0);
+    EXPECT_NE(segunda->state(), QProcess::NotRunning);
+    EXPECT_EQ(Reciente(), archivo);
 }

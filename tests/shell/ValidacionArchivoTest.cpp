@@ -1,6 +1,7 @@
 // Checking the values read from a project data file: notes, errors, the
 // default units and the messages of the decision.
 #include "platform/Mensajes.h"
+#include "runtime/ErrorEjecucion.h"
 #include "shell/ArchivoProyecto.h"
 #include "shell/Estado.h"
 #include "shell/ValidacionArchivo.h"
@@ -209,4 +210,59 @@ TEST(ValidacionArchivo, TheDecisionsMessages)
     EXPECT_TRUE(ValidarDatosLeidos(3));
     EXPECT_TRUE(Guion::Mostrados().isEmpty());
     u.ResetVariables();
+}
+
+TEST(ValidacionArchivo, ANumberThatDoesNotFitIsAnInvalidValueOfItsKey)
+{
+    const QString enorme = QStringLiteral("1") + QString(400000, u'0');
+    struct Caso {
+        int tipo;
+        QString linea;
+        const char16_t *error;
+    } casos[] = {
+        {1, QStringLiteral("TemperaturaInterior = 1e999"), u"- El Valor de la Temperatura Interior es Inválido.\r\n"},
+        {1, QStringLiteral("temperaturaambiente = -inf"), u"- El Valor de la Temperatura Ambiente es Inválido.\r\n"},
+        {1, QStringLiteral("VelocidadAire = ") + enorme, u"- El Valor de la Velocidad del Aire es Inválido.\r\n"},
+        {1, QStringLiteral("EmisividadSuperficieDesnuda = NaN"),
+         u"- El Valor de la Emisividad del Material para la Superficie Desnuda es Inválido.\r\n"},
+        {1, QStringLiteral("CodigoMaterialSuperficieAislamiento = &H10000000000000000"),
+         u"- El Valor del Código del Material para la Superficie Exterior del Aislamiento es Inválido.\r\n"},
+        // The later line of a key wins, also over a value that did not fit.
+        {1, QStringLiteral("VelocidadAire = 1e999\nVelocidadAire = 3"), u""},
+        {1, QStringLiteral("VelocidadAire = 3\nVelocidadAire = 1e999"), u"- El Valor de la Velocidad del Aire es Inválido.\r\n"},
+        // A key the product type does not use is not checked.
+        {1, QStringLiteral("DiametroTuberia = 1e999"), u""},
+        {13, QStringLiteral("TemperaturaBulboHumedo = 1e400\nTemperaturaPuntoRocio = 5\nHumedadRelativa = 1e400\n"
+                            "CoeficienteTransmisionCalor = 1e999"),
+         u"- El Valor de la Temperatura del Bulbo Húmedo es Inválido.\r\n"
+         u"- El Valor de la Humedad Relativa es Inválido.\r\n"
+         u"- El Valor del Coeficiente de Transmisión de Calor es Inválido.\r\n"},
+        {8, QStringLiteral("DiametroTuberia = 1E+999  'plg"), u"- El Valor del Diámetro de la tubería a aislar es Inválido.\r\n"},
+    };
+    for (const auto &c : casos) {
+        classUnidades r;
+        std::int16_t tipo = 0;
+        QStringList invalidas;
+        LeerLineasProyecto(Con(kPlanaCompleta, c.linea), r, tipo, nullptr, &invalidas);
+        const RevisionDatosLeidos rev = RevisarDatosLeidos(static_cast<std::int16_t>(c.tipo), r, invalidas);
+        QString errores = rev.errores;
+        // The cold and pipe cases bring errors of their own keys that are missing here.
+        errores.remove(QStringLiteral("- No se encontró el Coeficiente de Transmisión de Calor.\r\n"));
+        EXPECT_EQ(errores, QString::fromUtf16(c.error)) << qPrintable(c.linea.left(60));
+    }
+    // The reading does not stop: the value is 0 meanwhile.
+    classUnidades r;
+    std::int16_t tipo = 0;
+    QStringList invalidas;
+    LeerLineasProyecto(QStringLiteral("TemperaturaInterior = 1e999\nTipo = 1"), r, tipo, nullptr, &invalidas);
+    EXPECT_EQ(tipo, 1);
+    EXPECT_EQ(r.getValueVariable(QStringLiteral("TemperaturaInterior")), 0.0);
+    EXPECT_EQ(invalidas, QStringList{QStringLiteral("TemperaturaInterior")});
+    // A product type that does not fit is an overflow, as one beyond 16 bits.
+    try {
+        LeerLineasProyecto(QStringLiteral("Tipo = 1e999"), r, tipo, nullptr, &invalidas);
+        ADD_FAILURE() << "no error";
+    } catch (const ErrorEjecucion &e) {
+        EXPECT_EQ(e.Number(), 6);
+    }
 }
