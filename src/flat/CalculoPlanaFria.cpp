@@ -1,5 +1,6 @@
 #include "flat/CalculoPlanaFria.h"
 
+#include "flat/ConstantesPlanas.h"
 #include "runtime/Aritmetica.h"
 #include "runtime/ErrorEjecucion.h"
 
@@ -9,23 +10,7 @@ using rt::Real;
 
 namespace {
 
-// °F to absolute degrees (°R as the radiation formula takes them).
-constexpr double kAbsoluto = 459.6;
-// Radiation coefficient, BTU/pie² h per (°R/100)⁴.
-constexpr double kRadiacion = 0.174;
-// Free-convection coefficients of the three orientations: up, vertical, down.
-constexpr double kCoeficiente[3] = {0.941, 0.7383, 0.4714};
-// Gain match of the surface-temperature search, BTU/pie² h.
-constexpr double kTolerancia = 0.01;
-
-constexpr RegistroResultadosPlana::Indice kIdeal[3] = {
-    RegistroResultadosPlana::ArribaIdeal, RegistroResultadosPlana::VerticalIdeal, RegistroResultadosPlana::AbajoIdeal};
-constexpr RegistroResultadosPlana::Indice kPractico[3] = {RegistroResultadosPlana::ArribaPractico,
-                                                           RegistroResultadosPlana::VerticalPractico,
-                                                           RegistroResultadosPlana::AbajoPractico};
-const char16_t *const kOrientacion[3] = {u"superficie plana horizontal cara hacia arriba",
-                                          u"superficie plana vertical",
-                                          u"superficie plana horizontal cara hacia abajo"};
+using namespace ConstantesPlanas;
 
 class GananciaPlana {
 public:
@@ -36,17 +21,17 @@ public:
     }
 
     // ((T + 459.6) / 100)⁴
-    static Real R(Real t) { return rt::pow((t + kAbsoluto) / 100, Real(4)); }
+    static Real R(Real t) { return rt::pow((t + GradosAbsolutos) / 100, Real(4)); }
     // Radiation gain of a surface at t with emissivity e.
-    Real Radiacion(Real t, double e) const { return (R(d_.TA) - R(t)) * (Real(e) * kRadiacion); }
+    Real Radiacion(Real t, double e) const { return (R(d_.TA) - R(t)) * (Real(e) * CoeficienteRadiacion); }
     // Film factor of a surface at t with coefficient c.
     Real Pelicula(Real t, double c) const
     {
-        const Real media = ((t + kAbsoluto) + (Real(d_.TA) + kAbsoluto)) / 2;
-        return rt::pow(1 / media, Real(0.181)) * c;
+        const Real media = ((t + GradosAbsolutos) + (Real(d_.TA) + GradosAbsolutos)) / 2;
+        return rt::pow(1 / media, Real(ExponenteMedia)) * c;
     }
     // Convection gain of a surface at t, without and with wind.
-    Real ConveccionQuieta(Real t, double c) const { return rt::pow(Real(d_.TA) - t, Real(1.266)) * Pelicula(t, c); }
+    Real ConveccionQuieta(Real t, double c) const { return rt::pow(Real(d_.TA) - t, Real(ExponenteDiferencia)) * Pelicula(t, c); }
     Real Conveccion(Real t, double c) const { return ConveccionQuieta(t, c) * viento_; }
     // Gain of the insulated surface at t.
     Real Ganancia(Real t, double c) const { return Radiacion(t, d_.EM) + Conveccion(t, c); }
@@ -59,13 +44,13 @@ public:
     // shrinking, or that runs out of passes, has no solution.
     double Buscar(double objetivo, int o) const
     {
-        const double c = kCoeficiente[o];
+        const double c = Coeficiente[o];
         double inferior = d_.TI;
         double superior = d_.TA;
         for (int pasada = 0; pasada < PasadasBusquedaPlanaFria; ++pasada) {
             const double medio = (superior - inferior) / 2 + inferior;
             const double q = Ganancia(medio, c);
-            if (std::fabs(objetivo - q) < kTolerancia)
+            if (std::fabs(objetivo - q) < Tolerancia)
                 return medio;
             if (medio == inferior || medio == superior)
                 break;
@@ -78,7 +63,7 @@ public:
                              QStringLiteral("No se encontró una temperatura de superficie que dé la ganancia de calor "
                                             "buscada entre la temperatura interior y la temperatura ambiente (%1, "
                                             "espesor práctico).")
-                                 .arg(QString::fromUtf16(kOrientacion[o])));
+                                 .arg(QString::fromUtf16(Orientacion[o])));
     }
 
 private:
@@ -105,12 +90,12 @@ RegistroResultadosPlana CalcularPlanaFria(const DatosPlanaFria &d)
 
     // Reference gain: facing up at TS, without wind. It serves only the
     // efficiency of the three ideal blocks.
-    const Real q0 = g.Radiacion(TS, d.EM) + g.ConveccionQuieta(TS, kCoeficiente[0]);
+    const Real q0 = g.Radiacion(TS, d.EM) + g.ConveccionQuieta(TS, Coeficiente[0]);
 
     // Ideal thickness: the outer face held at TS.
     for (int o = 0; o < 3; ++o) {
-        BloqueResultadosPlana &b = r.Bloque[kIdeal[o]];
-        const double c = kCoeficiente[o];
+        BloqueResultadosPlana &b = r.Bloque[Ideal[o]];
+        const double c = Coeficiente[o];
         b.TS = d.TS;
         b.TM = (TS + TI) / 2;
         b.Qr = g.Radiacion(TS, d.EM);
@@ -125,9 +110,9 @@ RegistroResultadosPlana CalcularPlanaFria(const DatosPlanaFria &d)
     // Practical thickness of each orientation, the surface temperature the
     // ideal gradient gives through it, and the gains there.
     for (int o = 0; o < 3; ++o) {
-        const BloqueResultadosPlana &ideal = r.Bloque[kIdeal[o]];
-        BloqueResultadosPlana &b = r.Bloque[kPractico[o]];
-        const double c = kCoeficiente[o];
+        const BloqueResultadosPlana &ideal = r.Bloque[Ideal[o]];
+        BloqueResultadosPlana &b = r.Bloque[Practico[o]];
+        const double c = Coeficiente[o];
         b.E = EspesorPracticoPlanaFria(ideal.E);
         const Real qp = (TS - TI) / (Real(b.E) / K);
         const Real t2 = g.Buscar(qp, o);
@@ -141,15 +126,8 @@ RegistroResultadosPlana CalcularPlanaFria(const DatosPlanaFria &d)
         b.Ef = (Real(b.Qdt) - qp) / b.Qdt * 100;
     }
 
-    // The inputs repeated in every block.
-    for (BloqueResultadosPlana &b : r.Bloque) {
-        b.TI = d.TI;
-        b.TA = d.TA;
-        b.V = d.V;
-        b.IdSA = d.IdSA;
-        b.Es = d.EM;
-        b.Ed = d.EM1;
+    r.RepetirEntradas(d.TI, d.TA, d.V, d.IdSA, d.EM, d.EM1);
+    for (BloqueResultadosPlana &b : r.Bloque)
         b.k = d.K;
-    }
     return r;
 }

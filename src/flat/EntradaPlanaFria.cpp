@@ -11,67 +11,42 @@ using namespace TablaEntrada;
 
 namespace {
 
-const QString kGradosF = QStringLiteral("°F");
-const QString kMillasHora = QStringLiteral("mi/h");
-
 TablaEntrada::Tabla CrearTabla()
 {
-    TablaEntrada::Tabla t;
-    t.NombreVentana = QStringLiteral("frmDatosEntradaSuperficiesPlanasFrio");
-    t.Titulo = QStringLiteral("Cálculo de Espesor Óptimo - Ganancia de Calor - Equipos");
-    t.CodigoCompleto = QStringLiteral("9");
+    TablaEntrada::Tabla t = NuevaTabla(QStringLiteral("frmDatosEntradaSuperficiesPlanasFrio"),
+                                       QStringLiteral("Cálculo de Espesor Óptimo - Ganancia de Calor - Equipos"),
+                                       QStringLiteral("9"));
 
-    auto campo = [](const char16_t *etiqueta, const char16_t *tooltip, const char *variable, const char *tipo) {
-        Campo c;
-        c.Etiqueta = QString::fromUtf16(etiqueta);
-        c.Tooltip = QString::fromUtf16(tooltip);
-        c.Variable = QString::fromLatin1(variable);
-        c.TipoUnidad = QString::fromLatin1(tipo);
-        c.Negativo = c.TipoUnidad == QStringLiteral("Temperatura");
-        return c;
-    };
-    t.Campos.push_back(campo(u"Temperatura &Interior:", u"Temperatura Interior", "TemperaturaInterior", "Temperatura"));
-    t.Campos.push_back(campo(u"Temperatura Bulbo &Seco (Temp. Ambiente):",
+    t.Campos.push_back(NuevoCampo(u"Temperatura &Interior:", u"Temperatura Interior", "TemperaturaInterior", "Temperatura"));
+    t.Campos.push_back(NuevoCampo(u"Temperatura Bulbo &Seco (Temp. Ambiente):",
                              u"Temperatura Bulbo Seco (Temperatura Ambiente)", "TemperaturaAmbiente", "Temperatura"));
-    Campo humedo = campo(u"Temperatura &Bulbo Húmedo:", u"Temperatura Bulbo Húmedo", "TemperaturaBulboHumedo",
+    Campo humedo = NuevoCampo(u"Temperatura &Bulbo Húmedo:", u"Temperatura Bulbo Húmedo", "TemperaturaBulboHumedo",
                          "Temperatura");
     humedo.Opcional = true;
     humedo.Mostrar = Reaparece::SiNoEsCero;
     t.Campos.push_back(humedo);
-    t.Campos.push_back(campo(u"Temperatura &Punto de Rocío:", u"Temperatura Punto de Rocío", "TemperaturaPuntoRocio",
+    t.Campos.push_back(NuevoCampo(u"Temperatura &Punto de Rocío:", u"Temperatura Punto de Rocío", "TemperaturaPuntoRocio",
                              "Temperatura"));
-    Campo humedad = campo(u"&Humedad Relativa:", u"Humedad Relativa", "HumedadRelativa", "");
+    Campo humedad = NuevoCampo(u"&Humedad Relativa:", u"Humedad Relativa", "HumedadRelativa", "");
     humedad.UnidadFija = QStringLiteral("%");
     humedad.EtiquetaUnidad = QStringLiteral("%");
     humedad.IndiceEtiquetaUnidad = 12;
     humedad.Opcional = true;
     humedad.Mostrar = Reaparece::SiEsPositivo;
     t.Campos.push_back(humedad);
-    Campo coeficiente = campo(u"Coeficiente de &Transmisión de Calor:", u"Coeficiente de Transmisión de Calor",
+    Campo coeficiente = NuevoCampo(u"Coeficiente de &Transmisión de Calor:", u"Coeficiente de Transmisión de Calor",
                               "CoeficienteTransmisionCalor", "");
     coeficiente.UnidadFija = QStringLiteral("BTU plg/pie² h °F");
     coeficiente.EtiquetaUnidad = QStringLiteral("BTU pulg/pie² h °F");
     coeficiente.IndiceEtiquetaUnidad = 13;
     coeficiente.Articulo = QStringLiteral("el ");
     t.Campos.push_back(coeficiente);
-    Campo velocidad = campo(u"&Velocidad del Aire:", u"Velocidad del Aire", "VelocidadAire", "Velocidad");
-    velocidad.UnidadInicial = kMillasHora;
+    Campo velocidad = NuevoCampo(u"&Velocidad del Aire:", u"Velocidad del Aire", "VelocidadAire", "Velocidad");
+    velocidad.UnidadInicial = MillasHora;
     t.Campos.push_back(velocidad);
 
-    t.Acabados.push_back({QStringLiteral("Superficie &Exterior Aislamiento:"),
-                          QStringLiteral("Código Material de la Superficie Exterior del Aislamiento"),
-                          QStringLiteral("Emisividad de la Superficie Exterior del Aislamiento"),
-                          QStringLiteral("CodigoMaterialSuperficieAislamiento"),
-                          QStringLiteral("EmisividadSuperficieAislamiento"),
-                          QStringLiteral("Material Superficie Aislamiento: "),
-                          QStringLiteral("Nombre Material de la Superficie Exterior del Aislamiento"),
-                          QStringLiteral("Superficie Exterior de Aislamiento")});
-    t.Acabados.push_back({QStringLiteral("Superficie &Desnuda:"), QStringLiteral("Código Material de la Superficie Desnuda"),
-                          QStringLiteral("Emisividad de la Superficie Desnuda"),
-                          QStringLiteral("CodigoMaterialSuperficieDesnuda"), QStringLiteral("EmisividadSuperficieDesnuda"),
-                          QStringLiteral("Material Superficie Desnuda: "),
-                          QStringLiteral("Nombre Material de la Superficie Desnuda"),
-                          QStringLiteral(" Superficie Desnuda")});
+    t.Acabados.push_back(AcabadoSuperficieExterior());
+    t.Acabados.push_back(AcabadoSuperficieDesnuda());
 
     t.Productos = {{QStringLiteral("13SPF"), QStringLiteral("Láminas de Poliuretano")}};
     t.ProductoReferencia = QStringLiteral("Láminas de Poliuretano");
@@ -99,7 +74,7 @@ bool ValidarDatos(const Entrada &e, const classUnidades &unit, Foco &foco)
     const double ta = Valor(e, 2);
     const double tpr = Valor(e, 4);
 
-    if (!AceptarLimiteProducto(e.TipoAnalisis, Convertir(unit, Unidad(e, 1), kGradosF, ti).value_or(0.0), foco))
+    if (!AceptarLimiteProducto(e.TipoAnalisis, Convertir(unit, Unidad(e, 1), GradosF, ti).value_or(0.0), foco))
         return false;
 
     // Each later temperature in the earlier one's unit.
@@ -113,12 +88,12 @@ bool ValidarDatos(const Entrada &e, const classUnidades &unit, Foco &foco)
 
     // The surface is kept 1 °F above the dew point: it must lie strictly
     // between the interior and the ambient temperature.
-    const auto rocioF = Convertir(unit, Unidad(e, 4), kGradosF, tpr);
-    if (const auto ambienteF = Convertir(unit, Unidad(e, 2), kGradosF, ta); rocioF && ambienteF && !(*rocioF + 1 < *ambienteF))
+    const auto rocioF = Convertir(unit, Unidad(e, 4), GradosF, tpr);
+    if (const auto ambienteF = Convertir(unit, Unidad(e, 2), GradosF, ta); rocioF && ambienteF && !(*rocioF + 1 < *ambienteF))
         return Fallar(QStringLiteral("La Temperatura del Punto de Rocío debe ser por lo menos 1 °F menor que la "
                                      "Temperatura Ambiente."),
                       Foco::Caja, 4, foco);
-    if (const auto interiorF = Convertir(unit, Unidad(e, 1), kGradosF, ti); rocioF && interiorF && !(*rocioF + 1 > *interiorF))
+    if (const auto interiorF = Convertir(unit, Unidad(e, 1), GradosF, ti); rocioF && interiorF && !(*rocioF + 1 > *interiorF))
         return Fallar(QStringLiteral("La Temperatura del Punto de Rocío más 1 °F debe ser mayor que la Temperatura "
                                      "Interior."),
                       Foco::Caja, 4, foco);
@@ -145,13 +120,13 @@ DatosCalculoFrio DatosCalculo(const Entrada &e, const classUnidades &unit)
     DatosCalculoFrio d;
     d.unitTemp = {Unidad(e, 1), Unidad(e, 4), Unidad(e, 2), Unidad(e, 3), Unidad(e, 4)};
     // A conversion that fails leaves its value at zero.
-    auto aF = [&](int fila) { return Convertir(unit, Unidad(e, fila), kGradosF, Valor(e, fila)).value_or(0.0); };
+    auto aF = [&](int fila) { return Convertir(unit, Unidad(e, fila), GradosF, Valor(e, fila)).value_or(0.0); };
     d.TI = aF(1);
     d.TA = aF(2);
     d.TBH = aF(3);
     d.TPR = aF(4);
     d.TS = d.TPR + 1.0;
-    d.V = Convertir(unit, Unidad(e, 7), kMillasHora, Valor(e, 7)).value_or(0.0);
+    d.V = Convertir(unit, Unidad(e, 7), MillasHora, Valor(e, 7)).value_or(0.0);
     d.HR = Valor(e, 5);
     d.K = Valor(e, 6);
     d.IdSA = CodigoAcabado(e.Valor.value(7));

@@ -31,16 +31,8 @@ bool frmResultadosSuperficiesPlanasFrio::RealizarCalculosSPFrio(
     const QString &MaterialSD)
 {
     return Atrapar([&] {
-        DatosPlanaFria d;
-        d.TI = TI;
-        d.TS = TS;
-        d.TA = TA;
-        d.V = V;
-        d.K = K;
-        d.EM = EM;
-        d.EM1 = EM1;
-        d.IdSA = IdSA;
-        const RegistroResultadosPlana r = CalcularPlanaFria(d);
+        const RegistroResultadosPlana r =
+            CalcularPlanaFria({.TI = TI, .TS = TS, .TA = TA, .V = V, .K = K, .EM = EM, .EM1 = EM1, .IdSA = IdSA});
 
         const QString grados = QStringLiteral("°F");
         this->MaterialSA = MaterialSA;
@@ -58,13 +50,8 @@ bool frmResultadosSuperficiesPlanasFrio::RealizarCalculosSPFrio(
     });
 }
 
-ValoresResultados frmResultadosSuperficiesPlanasFrio::ValoresInforme() const
+void frmResultadosSuperficiesPlanasFrio::CompletarInforme(ValoresResultados &v) const
 {
-    ValoresResultados v;
-    v.MaterialSA = MaterialSA;
-    v.MaterialSD = MaterialSD;
-    v.TS = TS;
-    v.unitTS = unitTS;
     v.TPR = TPR;
     v.unitTPR = unitTPR;
     v.hayTBH = hayTBH;
@@ -72,5 +59,4 @@ ValoresResultados frmResultadosSuperficiesPlanasFrio::ValoresInforme() const
     v.unitTBH = unitTBH;
     v.hayHR = hayHR;
     v.HR = HR;
-    return v;
 }

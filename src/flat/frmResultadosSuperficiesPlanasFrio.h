@@ -17,16 +17,14 @@ class frmResultadosSuperficiesPlanasFrio : public frmResultadosBase {
 public:
     explicit frmResultadosSuperficiesPlanasFrio(QWidget *parent = nullptr);
 
-    // Left by the calculation, in this order (the technical report reads
-    // them); MaterialSA lives in the base.
-    QString MaterialSD;
-    double TS = 0.0;      // design surface temperature, in unitTS
+    // Left by the calculation besides the base's MaterialSA, MaterialSD, TS
+    // (1 °F above the dew point, in unitTS) and unitTS; the technical report
+    // reads them.
     bool hayHR = false;
     bool hayTBH = false;
     double HR = 0.0;      // relative humidity, %
     double TBH = 0.0;     // wet bulb, in unitTBH
     double TPR = 0.0;     // dew point, in unitTPR
-    QString unitTS;
     QString unitTBH;
     QString unitTPR;
 
@@ -42,6 +40,7 @@ public:
                                 const std::int16_t &IdSA, const double &EM, const QString &MaterialSA,
                                 const std::int16_t &IdSD, const double &EM1, const QString &MaterialSD);
 
-    // IVentanaResultados: the finishes, the dew point, wet bulb and humidity.
-    ValoresResultados ValoresInforme() const override;
+protected:
+    // The dew point, wet bulb and humidity for the technical report.
+    void CompletarInforme(ValoresResultados &v) const override;
 };
