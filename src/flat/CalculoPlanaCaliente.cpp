@@ -193,15 +193,7 @@ ResultadoPlanaCaliente Calculo::Ejecutar()
         Paso(b.Ef, [&] { return (Real(b.Qdt) - qp[o]) / b.Qdt * 100; });
     }
 
-    // The inputs repeated in every block.
-    for (BloqueResultadosPlana &b : r_.Bloque) {
-        b.TI = d_.TI;
-        b.TA = d_.TA;
-        b.V = d_.V;
-        b.IdSA = d_.IdSA;
-        b.Es = d_.EM;
-        b.Ed = d_.EM1;
-    }
+    r_.RepetirEntradas(d_.TI, d_.TA, d_.V, d_.IdSA, d_.EM, d_.EM1);
 
     ResultadoPlanaCaliente resultado;
     resultado.Registro = r_;

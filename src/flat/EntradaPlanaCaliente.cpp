@@ -11,46 +11,24 @@ using namespace TablaEntrada;
 
 namespace {
 
-const QString kGradosF = QStringLiteral("°F");
-const QString kMillasHora = QStringLiteral("mi/h");
-
 TablaEntrada::Tabla CrearTabla()
 {
-    TablaEntrada::Tabla t;
-    t.NombreVentana = QStringLiteral("frmDatosEntradaSuperficiesPlanas");
-    t.Titulo = QStringLiteral("Cálculo de Espesor Óptimo - Pérdida de Calor - Equipos");
-    t.CodigoCompleto = QStringLiteral("1");
+    TablaEntrada::Tabla t = NuevaTabla(QStringLiteral("frmDatosEntradaSuperficiesPlanas"),
+                                       QStringLiteral("Cálculo de Espesor Óptimo - Pérdida de Calor - Equipos"),
+                                       QStringLiteral("1"));
     t.CeroEnCodigoVacio = false;
     t.ActivarConservaGuardado = true;
 
-    auto temperatura = [](const char16_t *etiqueta, const char16_t *tooltip, const char *variable) {
-        Campo c;
-        c.Etiqueta = QString::fromUtf16(etiqueta);
-        c.Tooltip = QString::fromUtf16(tooltip);
-        c.Variable = QString::fromLatin1(variable);
-        c.TipoUnidad = QStringLiteral("Temperatura");
-        c.Negativo = true;
-        return c;
-    };
-    t.Campos.push_back(temperatura(u"&Temperatura Interior:", u"Temperatura Interior", "TemperaturaInterior"));
-    t.Campos.push_back(temperatura(u"Temperat&ura Superficie Aislamiento:",
-                                   u"Temperatura de la Superficie del Aislamiento", "TemperaturaSuperficieAislamiento"));
-    t.Campos.push_back(temperatura(u"Temperatura Am&biente:", u"Temperatura Ambiente", "TemperaturaAmbiente"));
-    Campo velocidad;
-    velocidad.Etiqueta = QStringLiteral("&Velocidad del Aire:");
-    velocidad.Tooltip = QStringLiteral("Velocidad del Aire");
-    velocidad.Variable = QStringLiteral("VelocidadAire");
-    velocidad.TipoUnidad = QStringLiteral("Velocidad");
-    velocidad.UnidadInicial = kMillasHora;
+    t.Campos.push_back(NuevoCampo(u"&Temperatura Interior:", u"Temperatura Interior", "TemperaturaInterior", "Temperatura"));
+    t.Campos.push_back(NuevoCampo(u"Temperat&ura Superficie Aislamiento:", u"Temperatura de la Superficie del Aislamiento",
+                                  "TemperaturaSuperficieAislamiento", "Temperatura"));
+    t.Campos.push_back(NuevoCampo(u"Temperatura Am&biente:", u"Temperatura Ambiente", "TemperaturaAmbiente", "Temperatura"));
+    Campo velocidad = NuevoCampo(u"&Velocidad del Aire:", u"Velocidad del Aire", "VelocidadAire", "Velocidad");
+    velocidad.UnidadInicial = MillasHora;
     t.Campos.push_back(velocidad);
 
     t.Acabados.push_back(AcabadoSuperficieExterior());
-    t.Acabados.push_back({QStringLiteral("Superficie &Desnuda:"), QStringLiteral("Código Material de la Superficie Desnuda"),
-                          QStringLiteral("Emisividad de la Superficie Desnuda"),
-                          QStringLiteral("CodigoMaterialSuperficieDesnuda"), QStringLiteral("EmisividadSuperficieDesnuda"),
-                          QStringLiteral("Material Superficie Desnuda: "),
-                          QStringLiteral("Nombre Material de la Superficie Desnuda"),
-                          QStringLiteral(" Superficie Desnuda")});
+    t.Acabados.push_back(AcabadoSuperficieDesnuda());
 
     t.Productos = {
         {QStringLiteral("1SPC"), QStringLiteral("Mantas Aislantes de 80 kg/m³")},
@@ -109,10 +87,10 @@ DatosPlanaCaliente DatosCalculo(const Entrada &entrada, const classUnidades &uni
     DatosPlanaCaliente d;
     d.unitTemp = {entrada.Unidad[0], entrada.Unidad[1], entrada.Unidad[2]};
     // A conversion that fails leaves its value at zero.
-    d.TI = Convertir(unit, entrada.Unidad[0], kGradosF, rt::Val(entrada.Valor[0])).value_or(0.0);
-    d.TS = Convertir(unit, entrada.Unidad[1], kGradosF, rt::Val(entrada.Valor[1])).value_or(0.0);
-    d.TA = Convertir(unit, entrada.Unidad[2], kGradosF, rt::Val(entrada.Valor[2])).value_or(0.0);
-    d.V = Convertir(unit, entrada.Unidad[3], kMillasHora, rt::Val(entrada.Valor[3])).value_or(0.0);
+    d.TI = Convertir(unit, entrada.Unidad[0], GradosF, rt::Val(entrada.Valor[0])).value_or(0.0);
+    d.TS = Convertir(unit, entrada.Unidad[1], GradosF, rt::Val(entrada.Valor[1])).value_or(0.0);
+    d.TA = Convertir(unit, entrada.Unidad[2], GradosF, rt::Val(entrada.Valor[2])).value_or(0.0);
+    d.V = Convertir(unit, entrada.Unidad[3], MillasHora, rt::Val(entrada.Valor[3])).value_or(0.0);
     d.EM = rt::Val(entrada.Valor[5]);
     d.EM1 = rt::Val(entrada.Valor[7]);
     d.IdSA = CodigoAcabado(entrada.Valor[4]);

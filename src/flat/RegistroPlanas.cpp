@@ -2,7 +2,9 @@
 
 #include "flat/frmAnalisisEconomicoSuperficiesPlanas.h"
 #include "flat/frmDatosEntradaSuperficiesPlanas.h"
+#include "flat/frmDatosEntradaSuperficiesPlanasFrio.h"
 #include "flat/frmResultadosSuperficiesPlanas.h"
+#include "flat/frmResultadosSuperficiesPlanasFrio.h"
 #include "shell/Ventanas.h"
 
 void RegistrarVentanasPlanas()
@@ -13,4 +15,8 @@ void RegistrarVentanasPlanas()
                                  [] { return new frmDatosEntradaSuperficiesPlanas; });
     modTesmora::RegistrarVentana(QStringLiteral("frmResultadosSuperficiesPlanas"),
                                  [] { return new frmResultadosSuperficiesPlanas; });
+    modTesmora::RegistrarVentana(QStringLiteral("frmDatosEntradaSuperficiesPlanasFrio"),
+                                 [] { return new frmDatosEntradaSuperficiesPlanasFrio; });
+    modTesmora::RegistrarVentana(QStringLiteral("frmResultadosSuperficiesPlanasFrio"),
+                                 [] { return new frmResultadosSuperficiesPlanasFrio; });
 }

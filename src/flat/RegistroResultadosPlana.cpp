@@ -53,3 +53,15 @@ std::array<double, RegistroResultadosPlana::Elementos> RegistroResultadosPlana::
         v[n - 1] = Elemento(n);
     return v;
 }
+
+void RegistroResultadosPlana::RepetirEntradas(double TI, double TA, double V, double IdSA, double Es, double Ed)
+{
+    for (BloqueResultadosPlana &b : Bloque) {
+        b.TI = TI;
+        b.TA = TA;
+        b.V = V;
+        b.IdSA = IdSA;
+        b.Es = Es;
+        b.Ed = Ed;
+    }
+}

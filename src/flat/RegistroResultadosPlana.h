@@ -52,4 +52,7 @@ struct RegistroResultadosPlana {
     double &Elemento(int n);
     // The 102 elements in record order (index 0 holds element 1).
     std::array<double, Elementos> Valores() const;
+    // Writes the inputs every block repeats: interior and ambient
+    // temperature, air speed, finish code and the two emissivities.
+    void RepetirEntradas(double TI, double TA, double V, double IdSA, double Es, double Ed);
 };

@@ -85,16 +85,6 @@ bool frmResultadosSuperficiesPlanas::RealizarCalculosSP(const double &TI, const 
     return RealizarCalculosSP(TI, TS, TA, unitTemp, V, EM, EM1, IdSA, IdSD, MaterialSA, MaterialSD, false, 0, x, y);
 }
 
-ValoresResultados frmResultadosSuperficiesPlanas::ValoresInforme() const
-{
-    ValoresResultados v;
-    v.MaterialSA = MaterialSA;
-    v.MaterialSD = MaterialSD;
-    v.TS = TS;
-    v.unitTS = unitTS;
-    return v;
-}
-
 frmAnalisisEconomicoSuperficiesPlanas *frmResultadosSuperficiesPlanas::cmdAnalisisEconomico_Click()
 {
     auto *economico = new frmAnalisisEconomicoSuperficiesPlanas;

@@ -21,12 +21,9 @@ class frmResultadosSuperficiesPlanas : public frmResultadosBase {
 public:
     explicit frmResultadosSuperficiesPlanas(QWidget *parent = nullptr);
 
-    // Left by a normal-mode calculation (the technical report reads them):
-    // the names of the two finishes (MaterialSA: the base), the design
-    // surface temperature in the unit the user chose, and that unit.
-    QString MaterialSD;
-    double TS = 0.0;
-    QString unitTS;
+    // A normal-mode calculation leaves the names of the two finishes, the
+    // design surface temperature in the unit the user chose, and that unit
+    // (members of the base; the technical report reads them).
 
     // The calculation entry. Temperatures in °F, V in "mi/h"; unitTemp holds
     // the units the user chose for TI, TS and TA. The product type must be set
@@ -44,9 +41,6 @@ public:
     bool RealizarCalculosSP(const double &TI, const double &TS, const double &TA, const std::array<QString, 3> &unitTemp,
                             const double &V, const double &EM, const double &EM1, const std::int16_t &IdSA,
                             const std::int16_t &IdSD, const QString &MaterialSA, const QString &MaterialSD);
-
-    // IVentanaResultados: the finishes and the design surface temperature.
-    ValoresResultados ValoresInforme() const override;
 
     // Opens one more economic analysis window filled from this window.
     frmAnalisisEconomicoSuperficiesPlanas *cmdAnalisisEconomico_Click();

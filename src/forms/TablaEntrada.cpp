@@ -36,6 +36,26 @@ QString Texto(std::span<const QString> textos, int i) { return i < static_cast<i
 
 // --- The table ------------------------------------------------------------------
 
+Tabla NuevaTabla(const QString &nombreVentana, const QString &titulo, const QString &codigoCompleto)
+{
+    Tabla t;
+    t.NombreVentana = nombreVentana;
+    t.Titulo = titulo;
+    t.CodigoCompleto = codigoCompleto;
+    return t;
+}
+
+Campo NuevoCampo(const char16_t *etiqueta, const char16_t *tooltip, const char *variable, const char *tipoUnidad)
+{
+    Campo c;
+    c.Etiqueta = QString::fromUtf16(etiqueta);
+    c.Tooltip = QString::fromUtf16(tooltip);
+    c.Variable = QString::fromLatin1(variable);
+    c.TipoUnidad = QString::fromLatin1(tipoUnidad);
+    c.Negativo = c.TipoUnidad == QStringLiteral("Temperatura");
+    return c;
+}
+
 int Tabla::NumeroEtiquetas() const
 {
     int n = NumeroCampos() + NumeroAcabados() + (Acabados.empty() ? 0 : 2);
@@ -311,6 +331,18 @@ Acabado AcabadoSuperficieExterior()
             QStringLiteral("Material Superficie Aislamiento: "),
             QStringLiteral("Nombre Material de la Superficie Exterior del Aislamiento"),
             QStringLiteral("Superficie Exterior de Aislamiento")};
+}
+
+Acabado AcabadoSuperficieDesnuda()
+{
+    return {QStringLiteral("Superficie &Desnuda:"),
+            QStringLiteral("Código Material de la Superficie Desnuda"),
+            QStringLiteral("Emisividad de la Superficie Desnuda"),
+            QStringLiteral("CodigoMaterialSuperficieDesnuda"),
+            QStringLiteral("EmisividadSuperficieDesnuda"),
+            QStringLiteral("Material Superficie Desnuda: "),
+            QStringLiteral("Nombre Material de la Superficie Desnuda"),
+            QStringLiteral(" Superficie Desnuda")};
 }
 
 Consulta DecidirConsulta(const QString &codigo, bool leerEmisividadBD, bool baseDatosDisponible)

@@ -58,6 +58,14 @@ struct Campo {
     bool Positivo = false;
 };
 
+// A value row with its label, tooltip, variable and unit type ("" for none);
+// a temperature row takes a leading minus.
+Campo NuevoCampo(const char16_t *etiqueta, const char16_t *tooltip, const char *variable, const char *tipoUnidad);
+
+// The calculation units the input windows convert to.
+inline const QString GradosF = QStringLiteral("°F");
+inline const QString MillasHora = QStringLiteral("mi/h");
+
 struct Acabado {
     QString Etiqueta;           // row label
     QString TooltipCodigo;      // tooltip of the code box (also its tag)
@@ -109,6 +117,9 @@ struct Tabla {
     QString Variable(int caja) const;
     int LargoMaximo(int caja) const;  // 10, or 5 for a code box
 };
+
+// A window's table with its class name, design caption and complete kind code.
+Tabla NuevaTabla(const QString &nombreVentana, const QString &titulo, const QString &codigoCompleto);
 
 // Characters a value box takes from the keyboard; code boxes take fewer.
 inline constexpr int LargoValor = 10;
@@ -212,6 +223,8 @@ std::int16_t CodigoAcabado(const QString &texto);
 
 // The finish row of the insulation's outer surface, as every input window has it.
 Acabado AcabadoSuperficieExterior();
+// The finish row of the bare surface, as the flat input windows have it.
+Acabado AcabadoSuperficieDesnuda();
 
 // What a change of a code box does before the lookup.
 struct Consulta {

@@ -117,6 +117,17 @@ void frmResultadosBase::Activate() { modTesmora::ActualizarMDI(); }
 
 void frmResultadosBase::Unload(bool &) { modHook::Desenganchar(vista_); }
 
+ValoresResultados frmResultadosBase::ValoresInforme() const
+{
+    ValoresResultados v;
+    v.MaterialSA = MaterialSA;
+    v.MaterialSD = MaterialSD;
+    v.TS = TS;
+    v.unitTS = unitTS;
+    CompletarInforme(v);
+    return v;
+}
+
 void frmResultadosBase::cmdInformeTecnico_Click() { modTesmora::GenerarInformeTecnico(this); }
 
 void frmResultadosBase::cmdConceptosTecnicos_Click() { modTesmora::ProcedimientoVacio(119); }

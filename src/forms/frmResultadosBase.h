@@ -59,9 +59,15 @@ public:
     explicit frmResultadosBase(const FormaResultados &forma, QWidget *parent = nullptr);
     ~frmResultadosBase() override;
 
-    // Name of the finish of the insulation's outer surface, left by the
-    // calculation; the finish rows' tooltip shows it.
+    // Left by the calculation of every case: the names of the finishes of
+    // the insulation's outer surface (the finish rows' tooltip shows it) and
+    // of the bare surface (flat windows), the design surface temperature in
+    // the unit the user chose (cold windows: 1 °F above the dew point, in the
+    // dew point's unit) and that unit.
     QString MaterialSA;
+    QString MaterialSD;
+    double TS = 0.0;
+    QString unitTS;
 
     // Runs the activation handling (the main window's commands are refreshed).
     void Activar();
@@ -79,6 +85,10 @@ public:
     QPushButton *cmdAnalisisEconomico() const { return cmdAnalisisEconomico_; }
     QPushButton *cmdConceptosTecnicos() const { return cmdConceptosTecnicos_; }
 
+    // IVentanaResultados: the members above, then the window's own
+    // (CompletarInforme).
+    ValoresResultados ValoresInforme() const override;
+
     // Builds and shows the technical report of this window.
     void cmdInformeTecnico_Click();
     void cmdConceptosTecnicos_Click();
@@ -86,6 +96,8 @@ public:
 protected:
     // What "&Análisis Económico" opens (hot windows).
     virtual void AnalisisEconomico() {}
+    // Adds the window's own published values for the technical report.
+    virtual void CompletarInforme(ValoresResultados &) const {}
 
     // Shows the grid and fills it from a result record.
     void Llenar(const GrillaResultados::Descripcion &descripcion, std::span<const double> valores,

@@ -89,12 +89,8 @@ bool frmResultadosSuperficiesCilindricas::RealizarCalculosSC(const double &TI, c
     return RealizarCalculosSC(TI, TS, TA, unitTemp, V, D, IdSA, EM, MaterialSA, false, 0, x, y);
 }
 
-ValoresResultados frmResultadosSuperficiesCilindricas::ValoresInforme() const
+void frmResultadosSuperficiesCilindricas::CompletarInforme(ValoresResultados &v) const
 {
-    ValoresResultados v;
-    v.MaterialSA = MaterialSA;
-    v.TS = TS;
-    v.unitTS = unitTS;
     v.DM = DM;
     v.QDRL1 = QDRL1;
     v.QDCL1 = QDCL1;
@@ -104,7 +100,6 @@ ValoresResultados frmResultadosSuperficiesCilindricas::ValoresInforme() const
     v.QDCL2 = QDCL2;
     v.QDRDL2 = QDRDL2;
     v.QDCDL2 = QDCDL2;
-    return v;
 }
 
 Formulario *frmResultadosSuperficiesCilindricas::cmdAnalisisEconomico_Click()

@@ -22,14 +22,11 @@ public:
     explicit frmResultadosSuperficiesCilindricas(QWidget *parent = nullptr);
 
     // Left by a normal-mode calculation (the technical report and the
-    // economic analysis read them; MaterialSA: the base): the design surface
-    // temperature in the unit the user chose and that unit, the outer
+    // economic analysis read them; MaterialSA, TS and unitTS: the base): the outer
     // diameter of the bare pipe (plg), and the bare pipe's radiation (R) and
     // convection (C) losses per foot (BTU/pie h) of the vertical (1) and the
     // horizontal (2) run, from the ideal blocks and again from the practical
     // ones (D).
-    double TS = 0.0;
-    QString unitTS;
     double DM = 0.0;
     double QDRL1 = 0.0, QDCL1 = 0.0, QDRDL1 = 0.0, QDCDL1 = 0.0;
     double QDRL2 = 0.0, QDCL2 = 0.0, QDRDL2 = 0.0, QDCDL2 = 0.0;
@@ -57,15 +54,14 @@ public:
     // database of the program (ArchivoBaseDatos) at each calculation.
     void setFuenteTubos(TablaTubos::FuenteTubos fuente) { fuente_ = std::move(fuente); }
 
-    // IVentanaResultados: what the technical report reads besides the grid.
-    ValoresResultados ValoresInforme() const override;
-
     // "&Análisis Económico": opens one more economic analysis window of a hot
     // pipe, titled with the product and numbered, and returns it (nullptr
     // when that window is not part of the program).
     Formulario *cmdAnalisisEconomico_Click();
 
 protected:
+    // The diameter and the bare pipe's losses for the technical report.
+    void CompletarInforme(ValoresResultados &v) const override;
     void AnalisisEconomico() override { cmdAnalisisEconomico_Click(); }
 
 private:

@@ -1,5 +1,6 @@
 // Time per call of the calculation entries.
 #include "flat/CalculoPlanaCaliente.h"
+#include "flat/CalculoPlanaFria.h"
 #include "pipes/CalculoTuberiaCaliente.h"
 #include "pipes/CalculoTuberiaFria.h"
 
@@ -39,6 +40,22 @@ void BM_PlanaCalienteGrafica(benchmark::State &state)
         benchmark::DoNotOptimize(CalcularPlanaCaliente(d));
 }
 BENCHMARK(BM_PlanaCalienteGrafica);
+
+void BM_PlanaFria(benchmark::State &state)
+{
+    DatosPlanaFria d;
+    d.TI = -20;
+    d.TS = 51;
+    d.TA = 86;
+    d.V = 5;
+    d.K = 0.16;
+    d.EM = 0.9;
+    d.EM1 = 0.8;
+    d.IdSA = 12;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcularPlanaFria(d));
+}
+BENCHMARK(BM_PlanaFria);
 
 // A hot pipe calculation, the table row given (the lookup is timed apart).
 DatosTuberiaCaliente CasoTuberiaCaliente(std::int32_t tipo, bool graficar)

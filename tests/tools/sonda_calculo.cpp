@@ -7,6 +7,11 @@
 //       emissivities and the product type; prints the 102 values of the flat
 //       result record.
 //
+//   sonda_calculo plana-fria TI TS TA V K EM EM1
+//       cold flat surface: temperatures in °F, air speed in mi/h, the
+//       conductivity in BTU plg/pie² h °F and the two emissivities; prints
+//       the 102 values of the flat result record.
+//
 //   sonda_calculo tuberia-caliente TI TS TA V D EM TIPO [BD]
 //       hot pipe: temperatures in °F, air speed in mi/h, the nominal
 //       diameter in plg, the emissivity, the product type (8 to 12) and the
@@ -21,6 +26,7 @@
 // Exit status: 0 with the record on standard output; 1 when the calculation
 // fails (its message on standard error); 2 for a bad command line.
 #include "flat/CalculoPlanaCaliente.h"
+#include "flat/CalculoPlanaFria.h"
 #include "pipes/CalculoTuberiaCaliente.h"
 #include "pipes/CalculoTuberiaFria.h"
 #include "runtime/ErrorEjecucion.h"
@@ -71,6 +77,21 @@ int PlanaCaliente(const std::vector<const char *> &a)
     d.TipoAnalisis = static_cast<std::int32_t>(Numero(a[6]));
     d.unitTemp = {QStringLiteral("°F"), QStringLiteral("°F"), QStringLiteral("°F")};
     const auto valores = CalcularPlanaCaliente(d).Registro.Valores();
+    ImprimirValores(valores.data(), valores.size());
+    return 0;
+}
+
+int PlanaFria(const std::vector<const char *> &a)
+{
+    DatosPlanaFria d;
+    d.TI = Numero(a[0]);
+    d.TS = Numero(a[1]);
+    d.TA = Numero(a[2]);
+    d.V = Numero(a[3]);
+    d.K = Numero(a[4]);
+    d.EM = Numero(a[5]);
+    d.EM1 = Numero(a[6]);
+    const auto valores = CalcularPlanaFria(d).Valores();
     ImprimirValores(valores.data(), valores.size());
     return 0;
 }
@@ -150,6 +171,7 @@ const std::vector<Subcomando> &Subcomandos()
 {
     static const std::vector<Subcomando> lista = {
         {"plana-caliente", "TI TS TA V EM EM1 TIPO", 7, 0, PlanaCaliente},
+        {"plana-fria", "TI TS TA V K EM EM1", 7, 0, PlanaFria},
         {"tuberia-caliente", "TI TS TA V D EM TIPO [BD]", 7, 1, TuberiaCaliente},
         {"tuberia-fria", "TI TS TA V D K EM [BD]", 7, 1, TuberiaFria},
     };
