@@ -7,12 +7,15 @@
 #include "pipes/frmDatosEntradaSuperficiesCilindricasFrio.h"
 #include "pipes/frmResultadosSuperficiesCilindricasFrio.h"
 #include "platform/GridModel.h"
+#include "shell/ComandosArchivo.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -191,6 +194,33 @@ TEST_F(VentanaDatosTuberiaFria, CalcularOpensNumberedColdResultsWindows)
     EXPECT_EQ(v->cmdAceptar_Click(), nullptr);
     EXPECT_EQ(Guion::Textos(),
               QStringList{QStringLiteral("Error inesperado: No se encontró un diámetro de 2.25 plg en la Base de Datos.")});
+}
+
+TEST_F(VentanaDatosTuberiaFria, ProjectFileRoundTripKeepsTheOptionalBoxesEmpty)
+{
+    frmDatosEntradaSuperficiesCilindricasFrio *v = Nueva();
+    ASSERT_TRUE(v);
+    Caso(v);
+    v->cboUnidad(8)->setCurrentText(QStringLiteral("mm"));
+    v->txtValor(8)->setText(QStringLiteral("50.8"));
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("fria.tsd"));
+    ASSERT_TRUE(modTesmora::GuardarDatos(v, ruta));
+    Guion::Limpiar();
+    ASSERT_TRUE(modTesmora::AbrirArchivo(ruta)) << Guion::Textos().join(u'|').toStdString();
+    frmDatosEntradaSuperficiesCilindricasFrio *w = Ventanas<frmDatosEntradaSuperficiesCilindricasFrio>().last();
+    ASSERT_NE(w, v);
+    EXPECT_EQ(w->TipoAnalisis(), 14);
+    EXPECT_EQ(w->FileState(), 1);
+    const char *textos[] = {"20.0", "80.0", "", "60.0", "", "0.16", "0.0", "50.8", "12"};
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(w->txtValor(i)->text(), QString::fromLatin1(textos[i - 1])) << i;
+    EXPECT_EQ(w->cboUnidad(8)->currentText(), QStringLiteral("mm"));
+    EXPECT_EQ(w->Tag(), QStringLiteral("12"));
+    // Computed from the file: 50.8 mm reaches the calculation as 2 plg.
+    frmResultadosSuperficiesCilindricasFrio *r = w->cmdAceptar_Click();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->DM, 2.375);
 }
 
 }  // namespace
