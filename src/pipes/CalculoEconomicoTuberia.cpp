@@ -1,0 +1,103 @@
+#include "pipes/CalculoEconomicoTuberia.h"
+
+#include "platform/GridModel.h"
+#include "runtime/Aritmetica.h"
+#include "runtime/TextoNumero.h"
+
+namespace CalculoEconomicoTuberia {
+
+const Diseno &DisenoTuberia()
+{
+    static const Diseno d{
+        NombreVentana,
+        QStringLiteral("Análisis Económico en Superficies Cilíndricas"),
+        QStringLiteral("7"),
+        {QStringLiteral("Longitud de la tubería &vertical:"), QStringLiteral("Longitud de la tubería &horizontal:")},
+        {QStringLiteral("Longitud de la tubería vertical"), QStringLiteral("Longitud de la tubería horizontal")},
+        QStringLiteral("la"),
+        QStringLiteral("Longitud"),
+        QStringLiteral("Unidades de Longitud"),
+        QStringLiteral("pie"),
+        // The currency list of this window carries the tooltip of the length lists.
+        QStringLiteral("Unidades de Longitud"),
+        {QStringLiteral("Ahorro tubería vertical:"), QStringLiteral("Ahorro tubería horizontal:"),
+         QStringLiteral("Total dinero ahorrado en un año:")},
+        {QStringLiteral("Ahorro tubería vertical"), QStringLiteral("Ahorro tubería horizontal"),
+         QStringLiteral("Total dinero ahorrado en un año")},
+        4,
+    };
+    return d;
+}
+
+void DatosEconomicoTuberia::setVariables(double V1, double V2, double V3, double V4, double V5, double V6,
+                                         double V7, double V8, double V9, double V10, double V11, double V12,
+                                         double V13, double V14, const QString &V15, double V16,
+                                         const QString &V17, const QString &V18, const QString &V19)
+{
+    QDDL1 = V1;
+    QTDL1 = V2;
+    QDDL2 = V3;
+    QTDL2 = V4;
+    ESPD1 = V5;
+    ESPD2 = V6;
+    ED1 = V7;
+    ED2 = V8;
+    TI = rt::CSng(V9);
+    TS = rt::CSng(V10);
+    TA = rt::CSng(V11);
+    V = rt::CSng(V12);
+    D = V13;
+    DM = rt::CSng(V14);
+    MaterialSA = V15;
+    EM = rt::CSng(V16);
+    unitTI = V17;
+    unitTS = V18;
+    unitTA = V19;
+}
+
+ValoresEconomicosTuberia ValoresAnalisisEconomico(const GridModel &MSFG, double TS, double DM,
+                                                  const QString &MaterialSA, const QString &unitTS)
+{
+    auto celda = [&](int fila) { return rt::Val(MSFG.TextMatrix(fila, 2)); };
+    ValoresEconomicosTuberia v;
+    v.V1 = celda(34);   // vertical, practical: bare-pipe loss per foot
+    v.V2 = celda(33);   //   total loss per foot with insulation
+    v.V3 = celda(68);   // horizontal, practical: bare-pipe loss
+    v.V4 = celda(67);   //   total loss with insulation
+    v.V5 = celda(30);   // practical thicknesses: vertical, horizontal
+    v.V6 = celda(64);
+    v.V7 = celda(35);   // efficiencies of the insulation: vertical, horizontal
+    v.V8 = celda(69);
+    v.V9 = celda(3);    // interior temperature, user's unit
+    v.V10 = TS;
+    v.V11 = celda(5);   // ambient temperature, user's unit
+    v.V12 = celda(6);   // air speed
+    v.V13 = celda(7);   // nominal diameter
+    v.V14 = DM;
+    v.V15 = MaterialSA;
+    v.V16 = celda(9);   // emissivity of the insulation's finish
+    v.V17 = MSFG.TextMatrix(3, 1);
+    v.V18 = unitTS;
+    v.V19 = MSFG.TextMatrix(5, 1);
+    return v;
+}
+
+ResultadoEconomico CalcularAnalisisEconomico(const DatosEconomicoTuberia &d, const EntradaCalculo &e,
+                                             const QLocale &locale)
+{
+    return CalcularAhorros({d.QDDL1, d.QDDL2}, {d.QTDL1, d.QTDL2}, e, locale);
+}
+
+Calculo Calcular(const DatosEconomicoTuberia &d, const EntradasEconomicoTuberia &e, const QLocale &locale)
+{
+    return AnalisisEconomico::Calcular(DisenoTuberia(), e,
+                                       [&](const EntradaCalculo &c) { return CalcularAnalisisEconomico(d, c, locale); });
+}
+
+void AplicarResultado(DatosEconomicoTuberia &d, const ResultadoEconomico &r)
+{
+    AnalisisEconomico::AplicarResultado(d, r);
+    d.Eficiencia = r.Eficiencia;
+}
+
+}  // namespace CalculoEconomicoTuberia
