@@ -2,6 +2,8 @@
 
 #include "runtime/Aritmetica.h"
 
+#include <tuple>
+
 namespace CalculoEconomicoPlano {
 
 const Diseno &DisenoPlano()
@@ -40,27 +42,11 @@ void DatosEconomicoPlano::setVariables(double V1, double V2, double V3, double V
                                        double V17, double V18, const QString &V19, const QString &V20,
                                        const QString &V21)
 {
-    QD1D = V1;
-    QT1D = V2;
-    QD2D = V3;
-    QT2D = V4;
-    QD3D = V5;
-    QT3D = V6;
-    E1D = V7;
-    E2D = V8;
-    E3D = V9;
-    TI = rt::CSng(V10);
-    TS = rt::CSng(V11);
-    TA = rt::CSng(V12);
-    V = rt::CSng(V13);
-    MaterialSA = V14;
-    EM = rt::CSng(V15);
+    std::tie(QD1D, QT1D, QD2D, QT2D, QD3D, QT3D, E1D, E2D, E3D) = std::tie(V1, V2, V3, V4, V5, V6, V7, V8, V9);
+    GuardarComunes(V10, V11, V12, V13, V14, V15, V19, V20, V21);
     MaterialSD = V16;
     EM1 = rt::CSng(V17);
     LD = V18;
-    unitTI = V19;
-    unitTS = V20;
-    unitTA = V21;
 }
 
 ResultadoEconomicoPlano CalcularAnalisisEconomico(const DatosEconomicoPlano &d, const EntradaCalculo &e,

@@ -195,6 +195,23 @@ QString TextoEstadoHoras(const Diseno &d, const QString &horas)
 }
 
 // ---------------------------------------------------------------------------
+// Members
+
+void DatosEconomicos::GuardarComunes(double ti, double ts, double ta, double v, const QString &materialSA, double em,
+                                     const QString &unidadTI, const QString &unidadTS, const QString &unidadTA)
+{
+    TI = rt::CSng(ti);
+    TS = rt::CSng(ts);
+    TA = rt::CSng(ta);
+    V = rt::CSng(v);
+    MaterialSA = materialSA;
+    EM = rt::CSng(em);
+    unitTI = unidadTI;
+    unitTS = unidadTS;
+    unitTA = unidadTA;
+}
+
+// ---------------------------------------------------------------------------
 // Enabling and validation
 
 bool EntradasCompletas(const Entradas &e)

@@ -175,6 +175,12 @@ struct DatosEconomicos {
     QString unitTI, unitTS, unitTA;
     double CostoTotalSD = 0;    // yearly fuel cost without insulation
     double CostoTotalSA = 0;    // the same with the practical insulation
+
+    // Stores the operating data a results window hands over; TI, TS, TA, V
+    // and EM in single precision (the nearest single value; error 6 beyond
+    // its range).
+    void GuardarComunes(double ti, double ts, double ta, double v, const QString &materialSA, double em,
+                        const QString &unidadTI, const QString &unidadTS, const QString &unidadTA);
 };
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "runtime/Aritmetica.h"
 #include "runtime/TextoNumero.h"
 
+#include <tuple>
+
 namespace CalculoEconomicoTuberia {
 
 const Diseno &DisenoTuberia()
@@ -34,25 +36,10 @@ void DatosEconomicoTuberia::setVariables(double V1, double V2, double V3, double
                                          double V13, double V14, const QString &V15, double V16,
                                          const QString &V17, const QString &V18, const QString &V19)
 {
-    QDDL1 = V1;
-    QTDL1 = V2;
-    QDDL2 = V3;
-    QTDL2 = V4;
-    ESPD1 = V5;
-    ESPD2 = V6;
-    ED1 = V7;
-    ED2 = V8;
-    TI = rt::CSng(V9);
-    TS = rt::CSng(V10);
-    TA = rt::CSng(V11);
-    V = rt::CSng(V12);
+    std::tie(QDDL1, QTDL1, QDDL2, QTDL2, ESPD1, ESPD2, ED1, ED2) = std::tie(V1, V2, V3, V4, V5, V6, V7, V8);
     D = V13;
     DM = rt::CSng(V14);
-    MaterialSA = V15;
-    EM = rt::CSng(V16);
-    unitTI = V17;
-    unitTS = V18;
-    unitTA = V19;
+    GuardarComunes(V9, V10, V11, V12, V15, V16, V17, V18, V19);
 }
 
 ValoresEconomicosTuberia ValoresAnalisisEconomico(const GridModel &MSFG, double TS, double DM,
