@@ -1,13 +1,8 @@
 #include "flat/frmAnalisisEconomicoSuperficiesPlanas.h"
 
-#include "forms/InfoComercial.h"
-
-#include <QLabel>
-
 frmAnalisisEconomicoSuperficiesPlanas::frmAnalisisEconomicoSuperficiesPlanas(QWidget *parent)
     : frmAnalisisEconomicoDe(CalculoEconomicoPlano::DisenoPlano(), parent)
 {
-    ColocarInfoComercial(InfoComercial::CrearLogo(this, 900), InfoComercial::CrearPanel(this));
 }
 
 void frmAnalisisEconomicoSuperficiesPlanas::setVariables(double V1, double V2, double V3, double V4, double V5,

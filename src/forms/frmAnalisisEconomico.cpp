@@ -1,5 +1,6 @@
 #include "forms/frmAnalisisEconomico.h"
 
+#include "forms/InfoComercial.h"
 #include "platform/CajaTexto.h"
 #include "platform/Mensajes.h"
 #include "platform/Twips.h"
@@ -150,12 +151,6 @@ frmAnalisisEconomico::frmAnalisisEconomico(const AnalisisEconomico::Diseno &dise
 
 frmAnalisisEconomico::~frmAnalisisEconomico() = default;
 
-void frmAnalisisEconomico::ColocarInfoComercial(QWidget *logo, QWidget *panel)
-{
-    logo->move((width() - logo->width()) / 2, TwipsAPixeles(75));
-    panel->setGeometry(0, height() - panel->height(), width(), panel->height());
-}
-
 // ---------------------------------------------------------------------------
 // Controls
 
@@ -165,6 +160,15 @@ void frmAnalisisEconomico::CrearControles()
     const int n = diseno_.Tramos();
     const int nombre = diseno_.CajaNombre(), precio = diseno_.CajaPrecio(), poder = diseno_.CajaPoder();
     const Disposicion d = Disponer(n);
+
+    // The maker's logo, centred above the inputs, and its panel along the
+    // bottom edge.
+    QLabel *picLogo = InfoComercial::CrearLogo(this, 900);
+    picLogo->move((width() - picLogo->width()) / 2, TwipsAPixeles(75));
+    QWidget *info = InfoComercial::CrearPanel(this);
+    info->setGeometry(0, height() - TwipsAPixeles(InfoComercial::AltoPanel), width(),
+                      TwipsAPixeles(InfoComercial::AltoPanel));
+
     txtValor_.assign(diseno_.UltimaCaja() + 1, nullptr);
     lblEtiqueta_.assign(diseno_.UltimaCaja() + 1, nullptr);
     cboUnidad_.assign(precio + 1, nullptr);
@@ -382,6 +386,22 @@ std::int32_t frmAnalisisEconomico::FileState() const { return Comunes().FileStat
 void frmAnalisisEconomico::setFileState(std::int32_t estado) { Comunes().FileState = estado; }
 std::int32_t frmAnalisisEconomico::TipoAnalisis() const { return Comunes().TipoAnalisis; }
 void frmAnalisisEconomico::setTipoAnalisis(std::int32_t tipo) { Comunes().TipoAnalisis = tipo; }
+
+EncabezadoInforme frmAnalisisEconomico::Encabezado() const
+{
+    const DatosEconomicos &d = Comunes();
+    return {d.Fecha, d.Vendedor, d.Comprador, d.Trabajo, d.hayEncabezado};
+}
+
+void frmAnalisisEconomico::setEncabezado(const EncabezadoInforme &encabezado)
+{
+    DatosEconomicos &d = Comunes();
+    d.Fecha = encabezado.Fecha;
+    d.Vendedor = encabezado.Vendedor;
+    d.Comprador = encabezado.Comprador;
+    d.Trabajo = encabezado.Trabajo;
+    d.hayEncabezado = encabezado.hayEncabezado;
+}
 
 QLineEdit *frmAnalisisEconomico::txtValor(int indice) const
 {

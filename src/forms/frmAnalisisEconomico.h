@@ -10,7 +10,7 @@
 // The window is built from its Diseno (forms/AnalisisEconomico.h), which also
 // numbers its boxes; lists, validation, the calculation and the money texts
 // live in the economic core. A concrete window adds its data members, its
-// setVariables and its calculation, and puts the maker's logo and panel in.
+// setVariables and its calculation.
 #include "forms/AnalisisEconomico.h"
 #include "platform/Formulario.h"
 #include "shell/Interfaces.h"
@@ -25,7 +25,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmAnalisisEconomico : public Formulario, public IVentanaDocumento, public IVentanaProducto {
+class frmAnalisisEconomico : public Formulario,
+                             public IVentanaDocumento,
+                             public IVentanaProducto,
+                             public IVentanaEncabezado {
     Q_OBJECT
 public:
     ~frmAnalisisEconomico() override;
@@ -41,6 +44,11 @@ public:
     // IVentanaProducto
     std::int32_t TipoAnalisis() const override;
     void setTipoAnalisis(std::int32_t tipo) override;
+
+    // IVentanaEncabezado: the report header kept in the members (Fecha,
+    // Vendedor, Comprador, Trabajo, hayEncabezado).
+    EncabezadoInforme Encabezado() const override;
+    void setEncabezado(const EncabezadoInforme &encabezado) override;
 
     // The activation steps: re-evaluates "C&alcular" while it is disabled,
     // then refreshes the main window's commands.
@@ -66,10 +74,6 @@ public:
 protected:
     // Builds the controls of the design and loads the window.
     frmAnalisisEconomico(const AnalisisEconomico::Diseno &diseno, QWidget *parent);
-
-    // The maker's logo, centred above the inputs, and the maker's panel along
-    // the bottom edge; the concrete window creates them.
-    void ColocarInfoComercial(QWidget *logo, QWidget *panel);
 
     // The members common to both analyses, kept by the concrete window.
     virtual AnalisisEconomico::DatosEconomicos &Comunes() = 0;

@@ -1,13 +1,8 @@
 #include "pipes/frmAnalisisEconomicoSuperficiesCilindricas.h"
 
-#include "flat/InfoComercial.h"
-
-#include <QLabel>
-
 frmAnalisisEconomicoSuperficiesCilindricas::frmAnalisisEconomicoSuperficiesCilindricas(QWidget *parent)
     : frmAnalisisEconomicoDe(CalculoEconomicoTuberia::DisenoTuberia(), parent)
 {
-    ColocarInfoComercial(InfoComercial::CrearLogo(this, 900), InfoComercial::CrearPanel(this));
 }
 
 void frmAnalisisEconomicoSuperficiesCilindricas::setVariables(double V1, double V2, double V3, double V4, double V5,

@@ -371,6 +371,14 @@ TEST_F(VentanaEconomicaTuberia, OpenedAsTheResultsWindowOpensItNumberedAndFilled
     EXPECT_EQ(dos->Datos().MaterialSA, U("ALUMINIO"));
     EXPECT_EQ(dos->Tag(), U("0"));
 
+    // The report header is kept in the window's members.
+    const QDateTime fecha(QDate(2026, 3, 4), QTime(10, 30));
+    dos->setEncabezado({fecha, U("Pelvanor"), U("Cliente"), U("Línea de vapor"), true});
+    EXPECT_EQ(dos->Datos().Fecha, fecha);
+    EXPECT_EQ(dos->Datos().Trabajo, U("Línea de vapor"));
+    EXPECT_TRUE(dos->Encabezado().hayEncabezado);
+    EXPECT_EQ(dos->Encabezado().Comprador, U("Cliente"));
+
     uno->DescargarSinPreguntar();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QPointer<Ventana> tres = abrir();
