@@ -1,8 +1,6 @@
 #include "pipes/CalculoEconomicoTuberia.h"
 
-#include "platform/GridModel.h"
 #include "runtime/Aritmetica.h"
-#include "runtime/TextoNumero.h"
 
 #include <tuple>
 
@@ -40,33 +38,6 @@ void DatosEconomicoTuberia::setVariables(double V1, double V2, double V3, double
     D = V13;
     DM = rt::CSng(V14);
     GuardarComunes(V9, V10, V11, V12, V15, V16, V17, V18, V19);
-}
-
-ValoresEconomicosTuberia ValoresAnalisisEconomico(const GridModel &MSFG, double TS, double DM,
-                                                  const QString &MaterialSA, const QString &unitTS)
-{
-    auto celda = [&](int fila) { return rt::Val(MSFG.TextMatrix(fila, 2)); };
-    ValoresEconomicosTuberia v;
-    v.V1 = celda(34);   // vertical, practical: bare-pipe loss per foot
-    v.V2 = celda(33);   //   total loss per foot with insulation
-    v.V3 = celda(68);   // horizontal, practical: bare-pipe loss
-    v.V4 = celda(67);   //   total loss with insulation
-    v.V5 = celda(30);   // practical thicknesses: vertical, horizontal
-    v.V6 = celda(64);
-    v.V7 = celda(35);   // efficiencies of the insulation: vertical, horizontal
-    v.V8 = celda(69);
-    v.V9 = celda(3);    // interior temperature, user's unit
-    v.V10 = TS;
-    v.V11 = celda(5);   // ambient temperature, user's unit
-    v.V12 = celda(6);   // air speed
-    v.V13 = celda(7);   // nominal diameter
-    v.V14 = DM;
-    v.V15 = MaterialSA;
-    v.V16 = celda(9);   // emissivity of the insulation's finish
-    v.V17 = MSFG.TextMatrix(3, 1);
-    v.V18 = unitTS;
-    v.V19 = MSFG.TextMatrix(5, 1);
-    return v;
 }
 
 ResultadoEconomico CalcularAnalisisEconomico(const DatosEconomicoTuberia &d, const EntradaCalculo &e,

@@ -1,8 +1,9 @@
 #pragma once
 // The economic analysis of a hot pipe, without any widget: what the pipe
 // economic window is made of (the lengths of the vertical and the horizontal
-// run), the data it holds, the 19 values a hot pipe results window hands it,
-// and the yearly saving of the two runs. Lists, key rules, validation and
+// run), the data it holds (the 19 values a hot pipe results window hands it:
+// ResultadosTuberia::ValoresAnalisisEconomico) and the yearly saving of the
+// two runs. Lists, key rules, validation and
 // money texts are the economic core's (forms/AnalisisEconomico.h).
 //
 // Runs are numbered 1 = vertical, 2 = horizontal; the vectors of the core
@@ -10,8 +11,6 @@
 // 6 price, 7 heating value, 8 and 9 savings, 10 total. Heat losses are per
 // foot of pipe ("BTU/pie h") and lengths are computed in "pie".
 #include "forms/AnalisisEconomico.h"
-
-class GridModel;
 
 namespace CalculoEconomicoTuberia {
 
@@ -48,26 +47,6 @@ struct DatosEconomicoTuberia : DatosEconomicos {
                       double V9, double V10, double V11, double V12, double V13, double V14, const QString &V15,
                       double V16, const QString &V17, const QString &V18, const QString &V19);
 };
-
-// The 19 values of setVariables, in its order.
-struct ValoresEconomicosTuberia {
-    double V1 = 0, V2 = 0, V3 = 0, V4 = 0, V5 = 0, V6 = 0, V7 = 0, V8 = 0, V9 = 0, V10 = 0, V11 = 0, V12 = 0,
-           V13 = 0, V14 = 0;
-    QString V15;
-    double V16 = 0;
-    QString V17, V18, V19;
-};
-
-// What a hot pipe results window hands over: cells of its grid MSFG read as
-// the numbers they show (row 2 + 17 × (block − 1) + item; column 2 the
-// value, column 1 the unit; blocks 1 vertical ideal, 2 vertical practical,
-// 3 horizontal ideal, 4 horizontal practical), and four of its members:
-//   V1 row 34   V2 row 33   V3 row 68   V4 row 67   (bare, then insulated loss)
-//   V5 row 30   V6 row 64   (practical thickness)  V7 row 35  V8 row 69 (efficiency)
-//   V9 row 3    V10 TS      V11 row 5   V12 row 6   V13 row 7   V14 DM
-//   V15 MaterialSA          V16 row 9   V17 row 3 col 1   V18 unitTS   V19 row 5 col 1
-ValoresEconomicosTuberia ValoresAnalisisEconomico(const GridModel &MSFG, double TS, double DM,
-                                                  const QString &MaterialSA, const QString &unitTS);
 
 using EntradasEconomicoTuberia = Entradas;
 

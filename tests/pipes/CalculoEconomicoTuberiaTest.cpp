@@ -8,6 +8,7 @@
 // worked by hand below.
 #include "pipes/CalculoEconomicoTuberia.h"
 
+#include "pipes/ResultadosTuberia.h"
 #include "platform/GridModel.h"
 
 #include <gtest/gtest.h>
@@ -280,7 +281,7 @@ TEST(CalculoEconomicoTuberia, HandedOverValuesComeFromTheirCells)
         MSFG.setTextMatrix(fila, 2, QStringLiteral(" %1.25 x").arg(fila));
     }
     MSFG.setTextMatrix(9, 2, U("n/d"));  // a cell without a number gives 0
-    const ValoresEconomicosTuberia v = ValoresAnalisisEconomico(MSFG, 55.5, 4.5, U("ACERO"), U("°C"));
+    const ResultadosTuberia::ValoresEconomicos v = ResultadosTuberia::ValoresAnalisisEconomico(MSFG, 55.5, 4.5, U("ACERO"), U("°C"));
     const double numeros[] = {v.V1, v.V2, v.V3, v.V4, v.V5, v.V6, v.V7, v.V8, v.V9, v.V11, v.V12, v.V13};
     const double filas[] = {34, 33, 68, 67, 30, 64, 35, 69, 3, 5, 6, 7};
     for (std::size_t i = 0; i < std::size(filas); ++i)

@@ -1,16 +1,13 @@
 // The economic analysis window of a hot pipe, offscreen: what a new window
 // shows, "Otro", a calculation typed in, the range checks of the hours and
 // the efficiency, the currency switch, the heating value 0, the lengths and
-// their units, the kind code and the numbering of the windows opened as a
-// results window opens them.
+// their units and the kind code. Opened from a real results window:
+// AnalisisEconomicoDesdeResultadosTest.cpp.
 //
 // Amounts: case A of fixtures/economico_tuberia_referencia.py, worked by hand
 // in CalculoEconomicoTuberiaTest.cpp.
 #include "pipes/frmAnalisisEconomicoSuperficiesCilindricas.h"
 
-#include "pipes/AbrirAnalisisEconomico.h"
-#include "pipes/RegistroTuberias.h"
-#include "platform/GridModel.h"
 #include "platform/Mensajes.h"
 #include "shell/Estado.h"
 #include "shell/Ventanas.h"
@@ -336,51 +333,4 @@ TEST_F(VentanaEconomicaTuberia, TwelveDigitHoursShowMoreThanAYear)
     EXPECT_EQ(w->lblEstado()->text(), U("Ciclo de Operación > 100%"));
     Teclear(w->cboHorasTrabajadas(), U("4000"));
     EXPECT_EQ(w->lblEstado()->text(), U("Ciclo de Operación entre 40% y 60%"));
-}
-
-TEST_F(VentanaEconomicaTuberia, OpenedAsTheResultsWindowOpensItNumberedAndFilled)
-{
-    w->DescargarSinPreguntar();
-    RegistrarVentanasTuberias();
-    GridModel MSFG;
-    MSFG.setRows(70);
-    MSFG.setCols(3);
-    MSFG.setTextMatrix(34, 2, U("150.0"));
-    MSFG.setTextMatrix(33, 2, U("30.0"));
-    MSFG.setTextMatrix(68, 2, U("180.0"));
-    MSFG.setTextMatrix(67, 2, U("40.0"));
-    MSFG.setTextMatrix(3, 1, U("°C"));
-    MSFG.setTextMatrix(3, 2, U("315.56"));
-
-    auto abrir = [&] {
-        Formulario *f = AbrirAnalisisEconomicoTuberia(8, MSFG, 54.4, 4.5, U("ALUMINIO"), U("°C"));
-        auto *v = qobject_cast<Ventana *>(f);
-        EXPECT_TRUE(v);
-        return QPointer<Ventana>(v);
-    };
-    QPointer<Ventana> uno = abrir(), dos = abrir();
-    const QString titulo = U("Análisis Económico en Superficies Cilíndricas - Mantas para Tubería");
-    EXPECT_EQ(uno->Caption(), titulo + U(" [1]"));
-    EXPECT_EQ(dos->Caption(), titulo + U(" [2]"));
-    EXPECT_EQ(dos->TipoAnalisis(), 8);
-    EXPECT_TRUE(dos->isVisible());
-    EXPECT_EQ(dos->Datos().QDDL2, 180);
-    EXPECT_EQ(dos->Datos().TI, 315.56f);
-    EXPECT_EQ(dos->Datos().unitTI, U("°C"));
-    EXPECT_EQ(dos->Datos().TS, 54.4f);
-    EXPECT_EQ(dos->Datos().MaterialSA, U("ALUMINIO"));
-    EXPECT_EQ(dos->Tag(), U("0"));
-
-    // The report header is kept in the window's members.
-    const QDateTime fecha(QDate(2026, 3, 4), QTime(10, 30));
-    dos->setEncabezado({fecha, U("Pelvanor"), U("Cliente"), U("Línea de vapor"), true});
-    EXPECT_EQ(dos->Datos().Fecha, fecha);
-    EXPECT_EQ(dos->Datos().Trabajo, U("Línea de vapor"));
-    EXPECT_TRUE(dos->Encabezado().hayEncabezado);
-    EXPECT_EQ(dos->Encabezado().Comprador, U("Cliente"));
-
-    uno->DescargarSinPreguntar();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QPointer<Ventana> tres = abrir();
-    EXPECT_EQ(tres->Caption(), titulo + U(" [1]"));
 }
