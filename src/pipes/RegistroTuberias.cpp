@@ -1,5 +1,6 @@
 #include "pipes/RegistroTuberias.h"
 
+#include "pipes/frmAnalisisEconomicoSuperficiesCilindricas.h"
 #include "pipes/frmDatosEntradaSuperficiesCilindricas.h"
 #include "pipes/frmDatosEntradaSuperficiesCilindricasFrio.h"
 #include "pipes/frmResultadosSuperficiesCilindricas.h"
@@ -16,4 +17,6 @@ void RegistrarVentanasTuberias()
                                  [] { return new frmDatosEntradaSuperficiesCilindricasFrio; });
     modTesmora::RegistrarVentana(QStringLiteral("frmResultadosSuperficiesCilindricasFrio"),
                                  [] { return new frmResultadosSuperficiesCilindricasFrio; });
+    modTesmora::RegistrarVentana(QStringLiteral("frmAnalisisEconomicoSuperficiesCilindricas"),
+                                 [] { return new frmAnalisisEconomicoSuperficiesCilindricas; });
 }

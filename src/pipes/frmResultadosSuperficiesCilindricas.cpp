@@ -114,5 +114,11 @@ Formulario *frmResultadosSuperficiesCilindricas::cmdAnalisisEconomico_Click()
     if (auto *producto = dynamic_cast<IVentanaProducto *>(economico))
         producto->setTipoAnalisis(tipoAnalisis_);
     economico->Mostrar();
+    if (auto *destino = dynamic_cast<IVentanaEconomicoTuberia *>(economico)) {
+        const ResultadosTuberia::ValoresEconomicos v =
+            ResultadosTuberia::ValoresAnalisisEconomico(*MSFG(), TS, DM, MaterialSA, unitTS);
+        destino->setVariables(v.V1, v.V2, v.V3, v.V4, v.V5, v.V6, v.V7, v.V8, v.V9, v.V10, v.V11, v.V12, v.V13,
+                              v.V14, v.V15, v.V16, v.V17, v.V18, v.V19);
+    }
     return economico;
 }

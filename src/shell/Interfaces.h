@@ -130,3 +130,19 @@ public:
     virtual ~IVentanaResultados() = default;
     virtual ValoresResultados ValoresInforme() const = 0;
 };
+
+// The economic analysis window of a hot pipe, opened by a hot pipe results
+// window through the window registry ("frmAnalisisEconomicoSuperficiesCilindricas").
+class IVentanaEconomicoTuberia {
+public:
+    virtual ~IVentanaEconomicoTuberia() = default;
+    // The 19 values read from the results window's grid and members, in this
+    // order: bare and insulated loss per foot of the vertical run, the same of
+    // the horizontal run, the practical thicknesses (vertical, horizontal),
+    // the efficiencies of the insulation (vertical, horizontal), TI, TS, TA,
+    // V, the nominal diameter, DM, MaterialSA, EM, unitTI, unitTS, unitTA.
+    virtual void setVariables(double V1, double V2, double V3, double V4, double V5, double V6, double V7,
+                              double V8, double V9, double V10, double V11, double V12, double V13, double V14,
+                              const QString &V15, double V16, const QString &V17, const QString &V18,
+                              const QString &V19) = 0;
+};

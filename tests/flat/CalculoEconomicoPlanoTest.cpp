@@ -39,8 +39,8 @@ DatosEconomicoPlano Datos(double qd1, double qt1, double qd2, double qt2, double
 EntradasEconomicoPlano Validas()
 {
     EntradasEconomicoPlano e;
-    e.Area = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("5")};
-    e.UnidadArea = {QStringLiteral("pie²"), QStringLiteral("pie²"), QStringLiteral("pie²")};
+    e.Medida = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("5")};
+    e.UnidadMedida = {QStringLiteral("pie²"), QStringLiteral("pie²"), QStringLiteral("pie²")};
     e.Horas = QStringLiteral("8760");
     e.IndiceCombustible = 4;  // Gas natural
     e.NombreCombustible = QStringLiteral("Gas natural");
@@ -79,8 +79,8 @@ TEST(CalculoEconomicoPlano, GoldenSavingsAndCosts)
     // B: areas in m² (1 m² = 1 ÷ 0.3048² pie²), ACPM, an efficiency of 85.3
     // that the calculation takes in single precision (85.30000305...).
     EntradasEconomicoPlano eb = Validas();
-    eb.Area = {QStringLiteral("1.5"), QStringLiteral("12"), QStringLiteral("0.8")};
-    eb.UnidadArea = {QStringLiteral("m²"), QStringLiteral("m²"), QStringLiteral("m²")};
+    eb.Medida = {QStringLiteral("1.5"), QStringLiteral("12"), QStringLiteral("0.8")};
+    eb.UnidadMedida = {QStringLiteral("m²"), QStringLiteral("m²"), QStringLiteral("m²")};
     eb.Horas = QStringLiteral("7008");
     eb.IndiceCombustible = 1;
     eb.NombreCombustible = QStringLiteral("ACPM");
@@ -96,7 +96,7 @@ TEST(CalculoEconomicoPlano, GoldenSavingsAndCosts)
     // C: a fuel of the user's in Euros; face up loses more with insulation
     // than bare (negative saving), face down saves nothing.
     EntradasEconomicoPlano ec = Validas();
-    ec.Area = {QStringLiteral("100"), QStringLiteral("0.5"), QStringLiteral("250")};
+    ec.Medida = {QStringLiteral("100"), QStringLiteral("0.5"), QStringLiteral("250")};
     ec.Horas = QStringLiteral("876");
     ec.IndiceCombustible = IndiceOtro;
     ec.NombreCombustible = QStringLiteral("Bagazo");
@@ -111,7 +111,7 @@ TEST(CalculoEconomicoPlano, GoldenSavingsAndCosts)
 
     for (const Caso *k : {&a, &b, &c}) {
         SCOPED_TRACE(k->nombre);
-        ASSERT_TRUE(ValidarEntradas(k->entradas).Valida);
+        ASSERT_TRUE(ValidarEntradas(DisenoPlano(), k->entradas).Valida);
         const Calculo calculo = Calcular(k->datos, k->entradas, kIngles);
         ASSERT_TRUE(calculo.Resultado) << calculo.Error.toStdString();
         const ResultadoEconomicoPlano &r = *calculo.Resultado;
@@ -178,7 +178,7 @@ TEST(CalculoEconomicoPlano, HeatingValueZeroAndBadUnitGiveTheErrorAndNoResult)
     e.IndiceCombustible = IndiceOtro;
     e.NombreCombustible = QStringLiteral("Leña");
     e.PoderCalorifico = QStringLiteral("0");
-    ASSERT_TRUE(ValidarEntradas(e).Valida);  // the heating value is not checked
+    ASSERT_TRUE(ValidarEntradas(DisenoPlano(), e).Valida);  // the heating value is not checked
     Calculo calculo = Calcular(d, e, kIngles);
     EXPECT_FALSE(calculo.Resultado);
     EXPECT_EQ(calculo.Error, QStringLiteral("Error inesperado: División por cero"));
@@ -190,14 +190,14 @@ TEST(CalculoEconomicoPlano, HeatingValueZeroAndBadUnitGiveTheErrorAndNoResult)
 
     // An area unit that cannot become pie² skips the calculation.
     e = Validas();
-    e.UnidadArea[1] = QStringLiteral("m");
+    e.UnidadMedida[1] = QStringLiteral("m");
     calculo = Calcular(d, e, kIngles);
     EXPECT_FALSE(calculo.Resultado);
     EXPECT_TRUE(calculo.Error.startsWith(QStringLiteral("Error inesperado: No se puede convertir "))) << calculo.Error.toStdString();
 
     // An overflow is an error too, never an infinite saving.
     e = Validas();
-    e.Area[0] = QStringLiteral("1e306");
+    e.Medida[0] = QStringLiteral("1e306");
     calculo = Calcular(d, e, kIngles);
     EXPECT_FALSE(calculo.Resultado);
     EXPECT_EQ(calculo.Error, QStringLiteral("Error inesperado: Desbordamiento"));
@@ -212,15 +212,15 @@ TEST(CalculoEconomicoPlano, ValidationMessagesInOrder)
         const char *mensaje;  // empty: valid
         Foco foco;
     } casos[] = {
-        {"area 1 not a number", [](auto &e) { e.Area[0] = QStringLiteral("abc"); },
+        {"area 1 not a number", [](auto &e) { e.Medida[0] = QStringLiteral("abc"); },
          "Por favor ingrese el Area superficie plana horizontal cara hacia arriba.", {F::Valor, 1}},
-        {"area 2 zero", [](auto &e) { e.Area[1] = QStringLiteral("0"); },
+        {"area 2 zero", [](auto &e) { e.Medida[1] = QStringLiteral("0"); },
          "El Area superficie plana vertical debe ser mayor que cero.", {F::Valor, 2}},
-        {"area 3 negative", [](auto &e) { e.Area[2] = QStringLiteral("-3"); },
+        {"area 3 negative", [](auto &e) { e.Medida[2] = QStringLiteral("-3"); },
          "El Area superficie plana horizontal cara hacia abajo debe ser mayor que cero.", {F::Valor, 3}},
-        {"area 3 without unit", [](auto &e) { e.UnidadArea[2].clear(); },
+        {"area 3 without unit", [](auto &e) { e.UnidadMedida[2].clear(); },
          "Por favor seleccione la unidad para el Area superficie plana horizontal cara hacia abajo.", {F::Unidad, 3}},
-        {"first failure wins", [](auto &e) { e.Area[1] = QStringLiteral("0"); e.Horas = QStringLiteral("0"); },
+        {"first failure wins", [](auto &e) { e.Medida[1] = QStringLiteral("0"); e.Horas = QStringLiteral("0"); },
          "El Area superficie plana vertical debe ser mayor que cero.", {F::Valor, 2}},
         {"9000 hours", [](auto &e) { e.Horas = QStringLiteral("9000"); },
          "El Número de horas trabajadas por el equipo en el año debe estar en el rango [1, 8760].", {F::Horas, 0}},
@@ -247,7 +247,7 @@ TEST(CalculoEconomicoPlano, ValidationMessagesInOrder)
     for (const auto &c : casos) {
         EntradasEconomicoPlano e = Validas();
         c.cambiar(e);
-        const Validacion v = ValidarEntradas(e);
+        const Validacion v = ValidarEntradas(DisenoPlano(), e);
         const QString esperado = QString::fromUtf8(c.mensaje);
         EXPECT_EQ(v.Valida, esperado.isEmpty()) << c.que;
         EXPECT_EQ(v.Mensaje, esperado) << c.que;
@@ -260,7 +260,7 @@ TEST(CalculoEconomicoPlano, CalculateIsEnabledOnlyWhenInputsAreComplete)
     EXPECT_TRUE(EntradasCompletas(Validas()));
     struct Caso { const char *que; std::function<void(EntradasEconomicoPlano &)> cambiar; } incompletos[] = {
         {"empty efficiency", [](auto &e) { e.Eficiencia.clear(); }},
-        {"area with letters", [](auto &e) { e.Area[1] = QStringLiteral("12a"); }},
+        {"area with letters", [](auto &e) { e.Medida[1] = QStringLiteral("12a"); }},
         {"Otro, no heating value yet", [](auto &e) { e.IndiceCombustible = IndiceOtro; e.PoderCalorifico.clear(); }},
         {"blank fuel name", [](auto &e) { e.NombreCombustible = QStringLiteral("   "); }},
         {"empty price", [](auto &e) { e.Precio.clear(); }},
@@ -391,7 +391,7 @@ TEST(CalculoEconomicoPlano, KeysOfTheBoxes)
         {6, "Gas", TeclaEnter, A::Avanzar},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(TeclaValor(c.caja, QString::fromUtf8(c.texto), c.tecla), c.accion)
+        EXPECT_EQ(TeclaValor(c.caja == 6, QString::fromUtf8(c.texto), c.tecla), c.accion)
             << c.caja << " '" << c.texto << "' " << int(c.tecla);
 
     EXPECT_EQ(TeclaHoras(QStringLiteral("12"), u'3'), A::Pasar);
@@ -407,21 +407,21 @@ TEST(CalculoEconomicoPlano, StatusTexts)
     EXPECT_EQ(NombrePropio(QStringLiteral("bagazo DE caña")), QStringLiteral("Bagazo De Caña"));
     EXPECT_EQ(NombrePropio(QStringLiteral("ACPM-b\tx")), QStringLiteral("Acpm-b\tX"));
 
-    EXPECT_EQ(TextoEstadoCombustible(-1, QString()), QStringLiteral("Seleccione el combustible utilizado"));
-    EXPECT_EQ(TextoEstadoCombustible(3, QStringLiteral("x")), QStringLiteral("Combustible utilizado: Fuel Oil"));
-    EXPECT_EQ(TextoEstadoCombustible(IndiceOtro, QStringLiteral("  ")), QStringLiteral("Seleccione el combustible utilizado"));
-    EXPECT_EQ(TextoEstadoCombustible(IndiceOtro, QStringLiteral(" leña seca ")),
+    EXPECT_EQ(TextoEstadoCombustible(DisenoPlano(), -1, QString()), QStringLiteral("Seleccione el combustible utilizado"));
+    EXPECT_EQ(TextoEstadoCombustible(DisenoPlano(), 3, QStringLiteral("x")), QStringLiteral("Combustible utilizado: Fuel Oil"));
+    EXPECT_EQ(TextoEstadoCombustible(DisenoPlano(), IndiceOtro, QStringLiteral("  ")), QStringLiteral("Seleccione el combustible utilizado"));
+    EXPECT_EQ(TextoEstadoCombustible(DisenoPlano(), IndiceOtro, QStringLiteral(" leña seca ")),
               QStringLiteral("Combustible utilizado: Leña Seca"));
 
-    EXPECT_EQ(TextoEstadoValor(7, QString(), 4), QStringLiteral("Ingrese el valor del combustible utilizado por pie³"));
-    EXPECT_EQ(TextoEstadoValor(7, QString(), IndiceOtro),
+    EXPECT_EQ(TextoEstadoValor(DisenoPlano(), 7, QString(), 4), QStringLiteral("Ingrese el valor del combustible utilizado por pie³"));
+    EXPECT_EQ(TextoEstadoValor(DisenoPlano(), 7, QString(), IndiceOtro),
               QStringLiteral("Ingrese el valor del combustible utilizado por unidad de volumen/peso"));
-    EXPECT_EQ(TextoEstadoValor(6, QStringLiteral(" gas POBRE"), IndiceOtro),
+    EXPECT_EQ(TextoEstadoValor(DisenoPlano(), 6, QStringLiteral(" gas POBRE"), IndiceOtro),
               QStringLiteral("Combustible utilizado: Gas Pobre"));
-    EXPECT_EQ(TextoEstadoValor(6, QString(), IndiceOtro), QStringLiteral("Ingrese el nombre del combustible utilizado"));
-    EXPECT_EQ(TextoEstadoValor(3, QString(), 0), QStringLiteral("Ingrese el área de la superficie horizontal cara hacia abajo"));
-    EXPECT_TRUE(TextoEstadoValor(9, QString(), 0).isEmpty());
+    EXPECT_EQ(TextoEstadoValor(DisenoPlano(), 6, QString(), IndiceOtro), QStringLiteral("Ingrese el nombre del combustible utilizado"));
+    EXPECT_EQ(TextoEstadoValor(DisenoPlano(), 3, QString(), 0), QStringLiteral("Ingrese el área de la superficie horizontal cara hacia abajo"));
+    EXPECT_TRUE(TextoEstadoValor(DisenoPlano(), 9, QString(), 0).isEmpty());
 
-    EXPECT_EQ(TextoEstadoHoras(QStringLiteral("1752")), QStringLiteral("Ciclo de Operación = 20%"));
-    EXPECT_EQ(TextoEstadoHoras(QString()), QStringLiteral("Ingrese el número de horas trabajadas por el equipo en el año"));
+    EXPECT_EQ(TextoEstadoHoras(DisenoPlano(), QStringLiteral("1752")), QStringLiteral("Ciclo de Operación = 20%"));
+    EXPECT_EQ(TextoEstadoHoras(DisenoPlano(), QString()), QStringLiteral("Ingrese el número de horas trabajadas por el equipo en el año"));
 }

@@ -23,12 +23,27 @@
 //       cold pipe: the same, with the insulation's conductivity K in
 //       BTU plg/pie² h °F in place of the product type.
 //
+//   sonda_calculo economico-tuberia QDDL1 QTDL1 QDDL2 QTDL2 L1 L2 H P HV EF
+//       economic analysis of a hot pipe: bare and insulated losses of the
+//       vertical and the horizontal run in BTU/pie h, the lengths in pie,
+//       hours a year, price per unit of fuel, heating value in BTU per unit,
+//       efficiency of the equipment in %; prints the savings of the vertical
+//       and the horizontal run, their total, CostoTotalSD and CostoTotalSA.
+//
+//   sonda_calculo economico-plano QD1 QT1 QD2 QT2 QD3 QT3 A1 A2 A3 H P HV EF
+//       economic analysis of a hot flat surface: bare and insulated fluxes in
+//       BTU/pie² h and areas in pie² of the orientations face up, vertical,
+//       face down, then as above; prints the three savings, their total,
+//       CostoTotalSD and CostoTotalSA.
+//
 // Exit status: 0 with the record on standard output; 1 when the calculation
 // fails (its message on standard error); 2 for a bad command line.
 #include "flat/CalculoPlanaCaliente.h"
 #include "flat/CalculoPlanaFria.h"
+#include "forms/AnalisisEconomico.h"
 #include "pipes/CalculoTuberiaCaliente.h"
 #include "pipes/CalculoTuberiaFria.h"
+#include "runtime/Aritmetica.h"
 #include "runtime/ErrorEjecucion.h"
 
 #include <QCoreApplication>
@@ -159,6 +174,29 @@ int TuberiaFria(const std::vector<const char *> &a)
     return 0;
 }
 
+// Both economic analyses: n runs given as their bare and insulated losses,
+// then the n measures, the hours, price, heating value and efficiency.
+int Economico(const std::vector<const char *> &a, std::size_t n)
+{
+    std::vector<double> qd, qt;
+    AnalisisEconomico::EntradaCalculo e;
+    for (std::size_t i = 0; i < n; ++i) {
+        qd.push_back(Numero(a[2 * i]));
+        qt.push_back(Numero(a[2 * i + 1]));
+        e.Medida.push_back(Numero(a[2 * n + i]));
+    }
+    e.Horas = Numero(a[3 * n]);
+    e.Precio = Numero(a[3 * n + 1]);
+    e.PoderCalorifico = Numero(a[3 * n + 2]);
+    e.Eficiencia = rt::CSng(Numero(a[3 * n + 3]));
+    e.Moneda = QStringLiteral("Pesos");
+    const AnalisisEconomico::ResultadoEconomico r = AnalisisEconomico::CalcularAhorros(qd, qt, e);
+    std::vector<double> valores = r.Ahorro;
+    valores.insert(valores.end(), {r.Total, r.CostoTotalSD, r.CostoTotalSA});
+    ImprimirValores(valores.data(), valores.size());
+    return 0;
+}
+
 struct Subcomando {
     const char *nombre;
     const char *argumentos;
@@ -174,6 +212,10 @@ const std::vector<Subcomando> &Subcomandos()
         {"plana-fria", "TI TS TA V K EM EM1", 7, 0, PlanaFria},
         {"tuberia-caliente", "TI TS TA V D EM TIPO [BD]", 7, 1, TuberiaCaliente},
         {"tuberia-fria", "TI TS TA V D K EM [BD]", 7, 1, TuberiaFria},
+        {"economico-tuberia", "QDDL1 QTDL1 QDDL2 QTDL2 L1 L2 H P HV EF", 10, 0,
+         [](const std::vector<const char *> &a) { return Economico(a, 2); }},
+        {"economico-plano", "QD1 QT1 QD2 QT2 QD3 QT3 A1 A2 A3 H P HV EF", 13, 0,
+         [](const std::vector<const char *> &a) { return Economico(a, 3); }},
     };
     return lista;
 }
