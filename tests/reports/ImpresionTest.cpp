@@ -65,7 +65,6 @@ protected:
     void SetUp() override
     {
         modTesmora::CargarOpciones();
-        Guion::Activar(true);
         Guion::Limpiar();
         mdi = new mdiTesmora;
         RegistrarImpresion();
@@ -94,7 +93,6 @@ protected:
             f->DescargarSinPreguntar();
         delete mdi;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Guion::Activar(false);
     }
     void Restaurado()
     {
