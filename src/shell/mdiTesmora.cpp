@@ -419,7 +419,7 @@ void mdiTesmora::Actualizar()
     const bool imprimir = modTesmora::EsVentanaImprimible(activa) && static_cast<bool>(s.Imprimir);
     acciones_.value(QStringLiteral("mnuArchivoImprimir"))->setEnabled(imprimir);
     tbrImprimir_->setEnabled(imprimir);
-    const QString impresora = QPrinterInfo::defaultPrinterName();
+    const QString impresora = s.NombreImpresora ? s.NombreImpresora() : QPrinterInfo::defaultPrinterName();
     tbrImprimir_->setToolTip(QStringLiteral("Imprimir (") + (impresora.isEmpty() ? QStringLiteral("PDF") : impresora) +
                              u')');
     const bool vista = imprimir && static_cast<bool>(s.VistaPreliminar);

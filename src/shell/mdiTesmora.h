@@ -49,6 +49,7 @@ public:
         std::function<void()> ConfigurarPagina;
         std::function<void(Formulario *)> AlActualizarVistaPreliminar;
         std::function<void(const QString &)> AbrirArchivo;  // recent files and drops
+        std::function<QString()> NombreImpresora;           // the printer Print uses ("" for none)
     };
     static Servicios &ServiciosRegistrados();
 

@@ -4,6 +4,7 @@
 #include "flat/GrillaResultadosPlana.h"
 #include "platform/GridModel.h"
 #include "reports/DisposicionPagina.h"
+#include "reports/InformeTecnico.h"
 #include "reports/RenderizadorPagina.h"
 
 #include <QApplication>
@@ -11,10 +12,12 @@
 
 namespace {
 
-// The results grid of a hot flat surface: 104 rows, titles, bold rows.
+// The technical report of a hot flat surface with the whole header: the
+// longest technical report (three orientations, two thicknesses each).
 GridModel &InformeLargo()
 {
     static GridModel g;
+    static GridModel resultados;
     static bool lleno = false;
     if (!lleno) {
         DatosPlanaCaliente d;
@@ -25,7 +28,20 @@ GridModel &InformeLargo()
         d.EM1 = 0.8;
         d.TipoAnalisis = 1;
         d.unitTemp = {QStringLiteral("°F"), QStringLiteral("°F"), QStringLiteral("°F")};
-        LlenarGrillaResultadosPlana(g, CalcularPlanaCaliente(d).Registro, d.unitTemp, d.TipoAnalisis);
+        LlenarGrillaResultadosPlana(resultados, CalcularPlanaCaliente(d).Registro, d.unitTemp, d.TipoAnalisis);
+        InformeTecnico::Datos datos;
+        datos.TipoResultados = QStringLiteral("2");
+        datos.TipoAnalisis = 1;
+        datos.Valores.MaterialSA = QStringLiteral("ALUMINIO");
+        datos.Valores.MaterialSD = QStringLiteral("ACERO");
+        datos.Valores.TS = 120;
+        datos.Valores.unitTS = QStringLiteral("°F");
+        datos.Resultados = &resultados;
+        datos.Vendedor = QStringLiteral("Aislamientos del Norte");
+        datos.Comprador = QStringLiteral("Refinería Ejemplo S.A.");
+        datos.Trabajo = QStringLiteral("Horno 3");
+        datos.Fecha = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+        InformeTecnico::Llenar(g, datos);
         lleno = true;
     }
     return g;
@@ -50,6 +66,7 @@ GridModel &InformeDiezPaginas()
 void BM_DisponerInformeLargo(benchmark::State &state)
 {
     const OpcionesDisposicion o;
+    benchmark::DoNotOptimize(InformeLargo());
     int paginas = 0;
     for (auto _ : state)
         paginas = static_cast<int>(DisponerInforme(InformeLargo(), QStringLiteral("x"), o).paginas.size());

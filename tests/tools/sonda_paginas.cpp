@@ -5,6 +5,8 @@
 //   sonda_paginas resultados CARPETA
 //       the results grid of a hot flat surface (600, 120, 80 °F, 0 mi/h,
 //       emissivities 0.9 and 0.8, product 1)
+//   sonda_paginas informe CARPETA
+//       the technical report of the same results, with a report header
 //   sonda_paginas grafica CARPETA
 //       a chart page with a drawn test chart
 //   sonda_paginas configurar CARPETA
@@ -16,6 +18,7 @@
 #include "flat/GrillaResultadosPlana.h"
 #include "platform/GridModel.h"
 #include "reports/DisposicionPagina.h"
+#include "reports/InformeTecnico.h"
 #include "reports/RenderizadorPagina.h"
 #include "reports/frmConfigurarPagina.h"
 #include "runtime/ErrorEjecucion.h"
@@ -28,7 +31,7 @@
 
 namespace {
 
-DocumentoPaginas Resultados(const OpcionesDisposicion &o)
+DatosPlanaCaliente Caso()
 {
     DatosPlanaCaliente d;
     d.TI = 600;
@@ -41,10 +44,43 @@ DocumentoPaginas Resultados(const OpcionesDisposicion &o)
     d.MaterialSA = QStringLiteral("ALUMINIO");
     d.MaterialSD = QStringLiteral("ACERO");
     d.unitTemp = {QStringLiteral("°F"), QStringLiteral("°F"), QStringLiteral("°F")};
-    GridModel g;
+    return d;
+}
+
+void LlenarResultados(GridModel &g)
+{
+    const DatosPlanaCaliente d = Caso();
     g.setFont(QFont(QStringLiteral("Courier New")));
     LlenarGrillaResultadosPlana(g, CalcularPlanaCaliente(d).Registro, d.unitTemp, d.TipoAnalisis);
-    return DisponerInforme(g, QStringLiteral("Resultados [1]"), o);
+}
+
+DocumentoPaginas Resultados(const OpcionesDisposicion &o)
+{
+    GridModel g;
+    LlenarResultados(g);
+    return DisponerInforme(g, QStringLiteral("Resultados Superficies Planas [1]"), o);
+}
+
+DocumentoPaginas Informe(const OpcionesDisposicion &o)
+{
+    GridModel resultados;
+    LlenarResultados(resultados);
+    const DatosPlanaCaliente c = Caso();
+    InformeTecnico::Datos d;
+    d.TipoResultados = QStringLiteral("2");
+    d.TipoAnalisis = c.TipoAnalisis;
+    d.Valores.MaterialSA = c.MaterialSA;
+    d.Valores.MaterialSD = c.MaterialSD;
+    d.Valores.TS = c.TS;
+    d.Valores.unitTS = QStringLiteral("°F");
+    d.Resultados = &resultados;
+    d.Vendedor = QStringLiteral("Aislamientos del Norte; Ingeniería");
+    d.Comprador = QStringLiteral("Refinería Ejemplo S.A., planta de vapor con un nombre largo que llega al margen derecho de la página");
+    d.Trabajo = QStringLiteral("Horno 3");
+    d.Fecha = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+    GridModel g;
+    InformeTecnico::Llenar(g, d);
+    return DisponerInforme(g, InformeTecnico::Titulo(QStringLiteral("4")) + QStringLiteral(" [1]"), o);
 }
 
 DocumentoPaginas Grafica(const OpcionesDisposicion &o)
@@ -69,7 +105,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "uso: sonda_paginas resultados|grafica CARPETA\n");
+        std::fprintf(stderr, "uso: sonda_paginas resultados|informe|grafica|configurar CARPETA\n");
         return 2;
     }
     const QString tipo = QString::fromLocal8Bit(argv[1]);
@@ -89,6 +125,8 @@ int main(int argc, char **argv)
         DocumentoPaginas doc;
         if (tipo == QLatin1String("resultados"))
             doc = Resultados(o);
+        else if (tipo == QLatin1String("informe"))
+            doc = Informe(o);
         else if (tipo == QLatin1String("grafica"))
             doc = Grafica(o);
         else

@@ -1,0 +1,216 @@
+#include "reports/ImpresionDocumento.h"
+
+#include "platform/Mensajes.h"
+#include "reports/DisposicionPagina.h"
+#include "reports/EstadoImpresion.h"
+#include "reports/RenderizadorPagina.h"
+#include "reports/frmVistaPreliminar.h"
+#include "runtime/ErrorEjecucion.h"
+#include "shell/Estado.h"
+#include "shell/mdiTesmora.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+namespace modImprimir {
+
+namespace {
+
+const QString kErrorImpresion = QStringLiteral("No se pudo imprimir el documento debido al siguiente error: ");
+const QString kCancelado = QStringLiteral("Se seleccionó Cancelar.");
+const QString kFalloTrabajo = QStringLiteral("La impresora no aceptó el trabajo de impresión.");
+
+// The hourglass and the status text while it lives; both restored on every
+// way out.
+class Espera {
+public:
+    // With `estado` the status panel is emptied at the end.
+    explicit Espera(bool estado = false) : estado_(estado) { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Espera()
+    {
+        if (estado_)
+            Panel(QString());
+        QApplication::restoreOverrideCursor();
+    }
+    static void Panel(const QString &texto)
+    {
+        if (mdiTesmora *m = mdiTesmora::Instancia())
+            m->setTextoPanel(2, texto);
+    }
+
+private:
+    bool estado_;
+};
+
+void MedirImagenes()
+{
+    const ImagenesPagina &i = ImagenesPagina::Programa();
+    AnchoLogo = static_cast<float>(i.AnchoLogo);
+    AltoLogo = static_cast<float>(i.AltoLogo);
+    AltoPie = static_cast<float>(i.AltoPie);
+}
+
+DocumentoPaginas Disponer(const DocumentoImprimible &d, const OpcionesDisposicion &o)
+{
+    if (d.esGrafica)
+        return DisponerGrafica(d.grafica, d.margenGraficaTwips, d.caption, o);
+    if (!d.grid)
+        throw ErrorEjecucion(ErrorEjecucion::LlamadaNoValida);
+    return DisponerInforme(*d.grid, d.caption, o);
+}
+
+void MensajeVista(const QString &descripcion)
+{
+    MsgBox(QStringLiteral("Error inesperado: ") + descripcion + QStringLiteral("\r\n") +
+               QStringLiteral("No se puede mostrar la Vista Preliminar."),
+           vb::vbCritical, modTesmora::TituloAplicacion);
+}
+
+// A file name from a window's caption: its title without the window number.
+QString ArchivoPdf(const QString &caption)
+{
+    QString titulo = caption;
+    const qsizetype corchete = titulo.indexOf(u'[');
+    if (corchete >= 0)
+        titulo = titulo.left(corchete);
+    titulo.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral(" "));
+    titulo = titulo.simplified();
+    if (titulo.isEmpty())
+        titulo = QStringLiteral("Documento");
+    const QString carpeta = modTesmora::RutaDatosResultados.isEmpty() ? QDir::tempPath() : modTesmora::RutaDatosResultados;
+    QDir().mkpath(carpeta);
+    return QDir(carpeta).filePath(titulo + QStringLiteral(".pdf"));
+}
+
+}  // namespace
+
+float CalcularAjusteFuente(double altoVista, double altoImpresora, double tamanoFuente)
+{
+    return static_cast<float>((altoVista - altoImpresora) / 100 * (tamanoFuente / 10));
+}
+
+ServiciosImpresora ServiciosImpresoraDelSistema()
+{
+    ServiciosImpresora s;
+    s.Dialogo = [](QPrinter &impresora) {
+        QPrintDialog dialogo(&impresora, QApplication::activeWindow());
+        dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialogo.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+        return dialogo.exec() == QDialog::Accepted;
+    };
+    s.Trabajo = [](QPrinter &impresora, const DocumentoPaginas &paginas, int copia) {
+        // A PDF printer writes each copy to a file of its own.
+        const QString archivo = impresora.outputFileName();
+        if (copia > 1 && !archivo.isEmpty()) {
+            const QFileInfo f(archivo);
+            impresora.setOutputFileName(f.path() + u'/' + f.completeBaseName() + QStringLiteral(" (%1).").arg(copia) +
+                                        f.suffix());
+        }
+        const bool ok = DibujarDocumento(impresora, paginas);
+        impresora.setOutputFileName(archivo);
+        return ok;
+    };
+    return s;
+}
+
+ServiciosImpresora &ServiciosDeImpresora()
+{
+    static ServiciosImpresora s = ServiciosImpresoraDelSistema();
+    return s;
+}
+
+void GenerarVistaPreliminar(const DocumentoImprimible &documento)
+{
+    DocumentoPaginas paginas;
+    {
+        Espera espera;
+        try {
+            MedirImagenes();
+            paginas = Disponer(documento, OpcionesDisposicion::Programa());
+        } catch (const ErrorEjecucion &e) {
+            frmVistaPreliminar::Cerrar();
+            MensajeVista(e.Description());
+            return;
+        }
+        frmVistaPreliminar *vista = frmVistaPreliminar::Instancia();
+        vista->setPaginas(paginas);
+        vista->setCaption(paginas.caption);
+        vista->Form_Resize();
+    }
+    QPointer<frmVistaPreliminar> vista = frmVistaPreliminar::Instancia();
+    vista->MostrarModal();
+    // A preview still loaded at this point is closed.
+    if (vista)
+        vista->Descargar();
+}
+
+void ImprimirDocumento(const DocumentoImprimible &documento)
+{
+    Espera espera(true);
+    QString error;
+    try {
+        QPrinter impresora(QPrinter::HighResolution);
+        const QStringList instaladas = QPrinterInfo::availablePrinterNames();
+        if (!ImpresoraActual.isEmpty() && instaladas.contains(ImpresoraActual))
+            impresora.setPrinterName(ImpresoraActual);
+        if (instaladas.isEmpty()) {
+            impresora.setOutputFormat(QPrinter::PdfFormat);
+            impresora.setOutputFileName(ArchivoPdf(documento.caption));
+        }
+        impresora.setFullPage(true);
+        impresora.setPageSize(QPageSize(TamanoPapel == 1 ? QPageSize::Letter : QPageSize::Legal));
+        impresora.setPageOrientation(Orientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        impresora.setCopyCount(1);
+
+        if (!ImprimiendoDesdeBarra) {
+            if (!ServiciosDeImpresora().Dialogo || !ServiciosDeImpresora().Dialogo(impresora))
+                throw ErrorEjecucion(32755, kCancelado);
+        }
+        const int copias = std::max(1, impresora.copyCount());
+        impresora.setCopyCount(1);
+        if (impresora.outputFormat() == QPrinter::NativeFormat && !impresora.printerName().isEmpty())
+            ImpresoraActual = impresora.printerName();
+        Espera::Panel(QStringLiteral("Imprimiendo...."));
+
+        // The pages as the printer lays them out: its own page height, and
+        // the count that numbers them.
+        OpcionesDisposicion o = OpcionesDisposicion::Programa();
+        o.enPapel = true;
+        o.altoSuperficie = impresora.pageLayout().fullRect(QPageLayout::Millimeter).height();
+        const MedidorTexto &medidor = MedidorReferencia::Instancia();
+        o.ajusteLinea = CalcularAjusteFuente(medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
+                                             medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
+                                             o.pagina.Fuente.Tamano);
+        MedirImagenes();
+        DocumentoPaginas paginas;
+        try {
+            paginas = Disponer(documento, o);
+        } catch (const ErrorEjecucion &e) {
+            // The pages cannot be counted: nothing is printed.
+            MensajeVista(e.Description());
+            return;
+        }
+        NumerarPaginas(paginas, o);
+        NumeroPaginas = static_cast<std::int16_t>(std::min<qsizetype>(paginas.paginas.size(), 32767));
+        for (int k = 1; k <= copias; ++k) {
+            if (!ServiciosDeImpresora().Trabajo || !ServiciosDeImpresora().Trabajo(impresora, paginas, k))
+                throw ErrorEjecucion(482, kFalloTrabajo);
+        }
+    } catch (const ErrorEjecucion &e) {
+        error = e.Description();
+    }
+    NumeroPaginas = 0;
+    if (!error.isEmpty())
+        MsgBox(kErrorImpresion + error, vb::vbExclamation, modTesmora::TituloAplicacion);
+}
+
+}  // namespace modImprimir

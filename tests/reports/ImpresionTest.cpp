@@ -1,0 +1,291 @@
+// Printing and the print and preview dispatch, with the printer dialog and
+// the printer replaced: each job is written to a PDF file of its own and read
+// back with pdftotext.
+#include "platform/Formulario.h"
+#include "platform/GridModel.h"
+#include "platform/Mensajes.h"
+#include "reports/DespachoImpresion.h"
+#include "reports/EstadoImpresion.h"
+#include "reports/ImpresionDocumento.h"
+#include "reports/RegistroImpresion.h"
+#include "reports/RenderizadorPagina.h"
+#include "reports/frmVistaPreliminar.h"
+#include "shell/Estado.h"
+#include "shell/Exportar.h"
+#include "shell/Interfaces.h"
+#include "shell/Opciones.h"
+#include "shell/mdiTesmora.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window holding a report grid of `filas` rows.
+class VentanaInforme : public Formulario, public IVentanaGrid, public IVentanaProducto {
+public:
+    VentanaInforme(const QString &tag, int filas) : Formulario(nullptr, true)
+    {
+        setCaption(QStringLiteral("Informe Técnico [1]"));
+        setTag(tag);
+        grid.setRows(filas);
+        grid.setCols(2);
+        grid.setTextMatrix(0, 0, QStringLiteral("INFORME"));
+        grid.setTextMatrix(0, 1, QStringLiteral("INFORME"));
+        grid.setMergeRow(0, true);
+        for (int r = 1; r < filas; ++r) {
+            grid.setTextMatrix(r, 0, QStringLiteral("Fila %1").arg(r));
+            grid.setTextMatrix(r, 1, QStringLiteral("%1.0").arg(r));
+        }
+    }
+    GridModel *MSFG() override { return &grid; }
+    std::int32_t TipoAnalisis() const override { return tipo; }
+    void setTipoAnalisis(std::int32_t t) override { tipo = t; }
+    GridModel grid;
+    std::int32_t tipo = 0;
+};
+
+QStringList PaginasPdf(const QString &ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+}
+
+class Impresion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modTesmora::CargarOpciones();
+        Guion::Limpiar();
+        mdi = new mdiTesmora;
+        RegistrarImpresion();
+        auto &s = modImprimir::ServiciosDeImpresora();
+        s.Dialogo = [this](QPrinter &impresora) {
+            ++dialogos;
+            orientacionDialogo = impresora.pageLayout().orientation();
+            impresora.setCopyCount(copias);
+            return aceptar;
+        };
+        s.Trabajo = [this](QPrinter &, const DocumentoPaginas &paginas, int copia) {
+            const QString ruta = dir.filePath(QStringLiteral("trabajo-%1.pdf").arg(trabajos.size() + 1));
+            trabajos.append(ruta);
+            copiasVistas.append(copia);
+            panelDurante = mdi->TextoPanel(2);
+            cursorDurante = QApplication::overrideCursor() != nullptr;
+            return EscribirPdf(paginas, ruta);
+        };
+    }
+    void TearDown() override
+    {
+        modImprimir::ServiciosDeImpresora() = modImprimir::ServiciosImpresoraDelSistema();
+        mdiTesmora::ServiciosRegistrados() = {};
+        modTesmora::ServiciosDeExportacion() = {};
+        for (Formulario *f : Formulario::Formularios())
+            f->DescargarSinPreguntar();
+        delete mdi;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void Restaurado()
+    {
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(mdi->TextoPanel(2), QString());
+    }
+
+    QTemporaryDir dir;
+    mdiTesmora *mdi = nullptr;
+    int dialogos = 0;
+    int copias = 1;
+    bool aceptar = true;
+    QPageLayout::Orientation orientacionDialogo = QPageLayout::Portrait;
+    QStringList trabajos;
+    QList<int> copiasVistas;
+    QString panelDurante;
+    bool cursorDurante = false;
+};
+
+}  // namespace
+
+TEST_F(Impresion, DosPaginasNumeradasDeDos)
+{
+    VentanaInforme v(QStringLiteral("4"), 70);
+    modImprimir::Imprimir(&v);
+    EXPECT_EQ(dialogos, 1);
+    ASSERT_EQ(trabajos.size(), 1);
+    const QStringList p = PaginasPdf(trabajos[0]);
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_TRUE(p[0].contains(QStringLiteral("Página 1 de 2")));
+    EXPECT_TRUE(p[1].contains(QStringLiteral("Página 2 de 2")));
+    EXPECT_TRUE(p[0].contains(QStringLiteral("INFORME")));
+    EXPECT_EQ(panelDurante, QStringLiteral("Imprimiendo...."));
+    EXPECT_TRUE(cursorDurante);
+    EXPECT_TRUE(Guion::Mostrados().isEmpty());
+    Restaurado();
+}
+
+TEST_F(Impresion, TresCopiasSonTresTrabajos)
+{
+    copias = 3;
+    VentanaInforme v(QStringLiteral("2"), 70);
+    modImprimir::Imprimir(&v);
+    ASSERT_EQ(trabajos.size(), 3);
+    EXPECT_EQ(copiasVistas, (QList<int>{1, 2, 3}));
+    for (const QString &t : trabajos) {
+        const QStringList p = PaginasPdf(t);
+        ASSERT_EQ(p.size(), 2) << t.toStdString();
+        EXPECT_TRUE(p[0].contains(QStringLiteral("Página 1 de 2")));
+    }
+    Restaurado();
+}
+
+TEST_F(Impresion, DesdeLaBarraSinDialogo)
+{
+    auto *v = new VentanaInforme(QStringLiteral("4"), 5);
+    v->Mostrar();
+    mdi->Actualizar();
+    QAction *boton = nullptr;
+    for (QAction *a : mdi->findChild<QToolBar *>()->actions())
+        if (a->objectName() == QStringLiteral("Imprimir"))
+            boton = a;
+    ASSERT_TRUE(boton);
+    ASSERT_TRUE(boton->isEnabled());
+    EXPECT_TRUE(boton->toolTip().startsWith(QStringLiteral("Imprimir (")));
+    boton->trigger();
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(trabajos.size(), 1);
+    EXPECT_FALSE(modImprimir::ImprimiendoDesdeBarra);
+    Restaurado();
+}
+
+TEST_F(Impresion, CancelarMuestraElMensajeYNoImprime)
+{
+    aceptar = false;
+    modImprimir::Orientacion = 2;
+    VentanaInforme v(QStringLiteral("4"), 5);
+    modImprimir::Imprimir(&v);
+    EXPECT_EQ(orientacionDialogo, QPageLayout::Landscape);  // the dialog starts with the page setup's
+    EXPECT_TRUE(trabajos.isEmpty());
+    ASSERT_EQ(Guion::Mostrados().size(), 1);
+    EXPECT_TRUE(Guion::Mostrados()[0].texto.startsWith(
+        QStringLiteral("No se pudo imprimir el documento debido al siguiente error: ")));
+    EXPECT_EQ(Guion::Mostrados()[0].estilo, vb::vbExclamation);
+    Restaurado();
+    modImprimir::Orientacion = 1;
+}
+
+TEST_F(Impresion, UnaImpresoraQueFallaDaElMensaje)
+{
+    modImprimir::ServiciosDeImpresora().Trabajo = [](QPrinter &, const DocumentoPaginas &, int) { return false; };
+    VentanaInforme v(QStringLiteral("4"), 5);
+    modImprimir::Imprimir(&v);
+    ASSERT_EQ(Guion::Mostrados().size(), 1);
+    EXPECT_TRUE(Guion::Mostrados()[0].texto.startsWith(QStringLiteral("No se pudo imprimir")));
+    Restaurado();
+}
+
+TEST_F(Impresion, UnFalloAlContarLasPaginasDetieneLaImpresion)
+{
+    VentanaInforme v(QStringLiteral("4"), 5);
+    v.grid.setRowData(2, 7);  // a tag field the grid lacks
+    v.grid.setColData(1, 7);
+    modImprimir::Imprimir(&v);
+    EXPECT_TRUE(trabajos.isEmpty());
+    ASSERT_EQ(Guion::Mostrados().size(), 1);
+    EXPECT_TRUE(Guion::Mostrados()[0].texto.startsWith(QStringLiteral("Error inesperado: ")));
+    Restaurado();
+}
+
+TEST_F(Impresion, DespachoPorTipoDeVentana)
+{
+    // Kind "0" and unknown kinds: nothing.
+    for (const char *tipo : {"0", "17", ""}) {
+        VentanaInforme v(QString::fromLatin1(tipo), 5);
+        modImprimir::Imprimir(&v);
+        EXPECT_FALSE(modImprimir::DocumentoDeVentana(&v).has_value()) << tipo;
+    }
+    EXPECT_TRUE(trabajos.isEmpty());
+
+    // An input window prints its data report, built hidden and closed after.
+    int construidos = 0;
+    QPointer<Formulario> informe;
+    modTesmora::ServiciosDeExportacion().GenerarInformeDatos = [&](Formulario *) -> Formulario * {
+        ++construidos;
+        auto *r = new VentanaInforme(QStringLiteral("0"), 3);
+        informe = r;
+        return r;
+    };
+    VentanaInforme entrada(QStringLiteral("1"), 2);
+    entrada.tipo = 4;
+    std::int32_t tipoCopiado = 0;
+    modImprimir::RegistrarDocumento({QStringLiteral("99")}, [&](Formulario *f) {
+        tipoCopiado = -1;
+        return modImprimir::DocumentoDeVentana(f);
+    });
+    std::optional<modImprimir::DocumentoImprimible> d = modImprimir::DocumentoDeVentana(&entrada);
+    ASSERT_TRUE(d.has_value());
+    ASSERT_TRUE(informe);
+    EXPECT_EQ(dynamic_cast<VentanaInforme *>(informe.data())->tipo, 4);  // the product type copied
+    d->liberar();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(informe.isNull());
+    modImprimir::Imprimir(&entrada);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(construidos, 2);
+    EXPECT_TRUE(informe.isNull());
+    EXPECT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(tipoCopiado, 0);
+
+    // No report built: nothing printed.
+    modTesmora::ServiciosDeExportacion().GenerarInformeDatos = [](Formulario *) -> Formulario * { return nullptr; };
+    modImprimir::Imprimir(&entrada);
+    EXPECT_EQ(trabajos.size(), 1);
+}
+
+TEST_F(Impresion, VistaPreliminarModalYCerrada)
+{
+    VentanaInforme v(QStringLiteral("4"), 70);
+    QString caption;
+    int paginas = 0;
+    QTimer::singleShot(0, [&] {
+        frmVistaPreliminar *vista = frmVistaPreliminar::Existente();
+        ASSERT_TRUE(vista);
+        caption = vista->Caption();
+        paginas = modImprimir::NumeroPaginas;
+        QTest::keyClick(vista, Qt::Key_Escape);
+    });
+    modImprimir::VistaPreliminar(&v);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(caption, QStringLiteral("Vista Preliminar - [Informe Técnico [1]]"));
+    EXPECT_EQ(paginas, 2);
+    EXPECT_EQ(modImprimir::NumeroPaginas, 0);
+    EXPECT_EQ(frmVistaPreliminar::Existente(), nullptr);
+    Restaurado();
+}
+
+TEST_F(Impresion, VistaConFalloMuestraElMensajeSinVentana)
+{
+    VentanaInforme v(QStringLiteral("4"), 5);
+    v.grid.setRowData(2, 7);
+    v.grid.setColData(1, 7);
+    modImprimir::VistaPreliminar(&v);
+    ASSERT_EQ(Guion::Mostrados().size(), 1);
+    EXPECT_EQ(Guion::Mostrados()[0].texto, QStringLiteral("Error inesperado: Subíndice fuera del intervalo\r\n"
+                                                          "No se puede mostrar la Vista Preliminar."));
+    EXPECT_EQ(Guion::Mostrados()[0].estilo, vb::vbCritical);
+    EXPECT_EQ(frmVistaPreliminar::Existente(), nullptr);
+    Restaurado();
+}
+
+TEST(AjusteFuente, ProporcionalAlTamano)
+{
+    EXPECT_FLOAT_EQ(modImprimir::CalcularAjusteFuente(4.2, 4.2, 10), 0.0f);
+    EXPECT_FLOAT_EQ(modImprimir::CalcularAjusteFuente(4.5, 4.0, 12), 1.2f * modImprimir::CalcularAjusteFuente(4.5, 4.0, 10));
+}
