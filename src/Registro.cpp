@@ -3,6 +3,7 @@
 #include "catalogue/RegistroCatalogo.h"
 #include "flat/RegistroPlanas.h"
 #include "pipes/RegistroTuberias.h"
+#include "reports/RegistroGraficas.h"
 #include "reports/RegistroImpresion.h"
 #include "reports/RegistroInformeTecnico.h"
 #include "shell/RegistroShell.h"
@@ -17,4 +18,5 @@ void RegistrarVentanasDelPrograma()
     RegistrarImpresion();
     RegistrarInformeTecnico();
     RegistrarVentanasTuberias();
+    RegistrarVentanasGraficas();
 }
