@@ -4,6 +4,7 @@
 #include "flat/RegistroPlanas.h"
 #include "pipes/RegistroTuberias.h"
 #include "reports/InformeDatos.h"
+#include "reports/RegistroGraficas.h"
 #include "reports/RegistroImpresion.h"
 #include "reports/RegistroInformeTecnico.h"
 #include "shell/RegistroShell.h"
@@ -19,4 +20,5 @@ void RegistrarVentanasDelPrograma()
     RegistrarInformeTecnico();
     RegistrarInformeDatos();
     RegistrarVentanasTuberias();
+    RegistrarVentanasGraficas();
 }

@@ -312,6 +312,12 @@ QPushButton *frmDatosEntradaBase::cmdConsultarMaterial(int indice) const
                                                                                    : nullptr;
 }
 
+QString frmDatosEntradaBase::TextoUnidad(int indice) const
+{
+    QComboBox *c = cboUnidad(indice);
+    return c ? c->currentText() : QString();
+}
+
 QString frmDatosEntradaBase::TextoValor(int indice) const
 {
     QLineEdit *t = txtValor(indice);

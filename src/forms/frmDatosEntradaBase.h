@@ -70,6 +70,7 @@ public:
     void setEtiquetaProducto(const QString &texto) override;
     QString TextoValor(int indice) const override;
     void setTextoValor(int indice, const QString &texto) override;
+    QString TextoUnidad(int indice) const override;
 
     const TablaEntrada::Tabla &Tabla() const { return tabla_; }
 

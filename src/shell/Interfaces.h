@@ -52,6 +52,9 @@ public:
     // code there; the box's change handling then looks it up.
     virtual QString TextoValor(int indice) const = 0;
     virtual void setTextoValor(int indice, const QString &texto) = 0;
+    // Text of the unit list cboUnidad(indice) (the chart reads the units the
+    // values are typed in); empty for a list the window does not have.
+    virtual QString TextoUnidad(int /*indice*/) const { return QString(); }
 };
 
 // The surface-finish catalogue window.

@@ -2,7 +2,10 @@
 #include "flat/CalculoPlanaCaliente.h"
 #include "pipes/CalculoTuberiaCaliente.h"
 #include "pipes/CalculoTuberiaFria.h"
+#include "reports/DibujoGrafica.h"
+#include "reports/SerieGrafica.h"
 
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -108,6 +111,79 @@ void BM_TuberiaFria(benchmark::State &state)
 }
 BENCHMARK(BM_TuberiaFria);
 
+// A chart of 1321 points: 1400 °F interior, 80 °F ambient (heat loss).
+Grafica::EntradaGrafica EntradaSeriePlana()
+{
+    Grafica::EntradaGrafica e;
+    e.TipoAnalisis = 1;
+    e.TI = 1400;
+    e.TS = 150;
+    e.TA = 80;
+    e.V = 5;
+    e.EM = 0.3;
+    e.EM1 = 0.9;
+    e.IdSA = 9;
+    return e;
+}
+
+// The same points as the chart's calculations, one by one: what the series
+// may cost (at most 1.5 times this).
+void BM_PuntosSeriePlana(benchmark::State &state)
+{
+    const Grafica::EntradaGrafica e = EntradaSeriePlana();
+    DatosPlanaCaliente d = CasoPlanaCaliente(true);
+    d.TI = e.TI;
+    d.TA = e.TA;
+    d.V = e.V;
+    d.EM = e.EM;
+    d.EM1 = e.EM1;
+    d.IdSA = e.IdSA;
+    d.TipoAnalisis = e.TipoAnalisis;
+    const int n = Grafica::NumeroPuntos(e.TI, e.TA);
+    for (auto _ : state) {
+        d.TS = e.TS;
+        for (int i = 0; i <= n; ++i) {
+            benchmark::DoNotOptimize(CalcularPlanaCaliente(d));
+            d.TS = i == 0 ? e.TA : d.TS + 1.0;
+        }
+    }
+}
+BENCHMARK(BM_PuntosSeriePlana)->Unit(benchmark::kMillisecond);
+
+void BM_SeriePlana(benchmark::State &state)
+{
+    const Grafica::EntradaGrafica e = EntradaSeriePlana();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Grafica::CalcularSerie(e, Grafica::PerdidaCalor));
+}
+BENCHMARK(BM_SeriePlana)->Unit(benchmark::kMillisecond);
+
+// The series with its drawing (at the window's usual size) and its table.
+void BM_GraficaPlana(benchmark::State &state)
+{
+    const Grafica::EntradaGrafica e = EntradaSeriePlana();
+    for (auto _ : state) {
+        const Grafica::ResultadoSerie r = Grafica::CalcularSerie(e, Grafica::PerdidaCalor);
+        const Grafica::RangosGrafica g = Grafica::CalcularRangos(r.Serie);
+        benchmark::DoNotOptimize(Grafica::TablaGrafica(r.Serie, Grafica::PerdidaCalor, g.yMax));
+        benchmark::DoNotOptimize(Grafica::DibujarGrafica(r.Serie, Grafica::PerdidaCalor,
+                                                         Grafica::Titulo(2, 1), Grafica::EtiquetaX(2), QSize(690, 330)));
+    }
+}
+BENCHMARK(BM_GraficaPlana)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// The chart's drawing needs the application's fonts: an offscreen one.
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the chart window with the shell.
+void RegistrarVentanasGraficas();

@@ -1,0 +1,242 @@
+// The chart window with the real hot flat input window: opened from the main
+// window's chart commands, its caption, size, tabs and kind codes, the
+// read-out under the mouse, redrawing, a failed validation, closing while
+// the points are computed, and saving the chart as a bitmap.
+#include "flat/EntornoVentanasPlanas.h"
+
+#include "flat/frmDatosEntradaSuperficiesPlanas.h"
+#include "platform/GridModel.h"
+#include "platform/GridView.h"
+#include "platform/Twips.h"
+#include "reports/RegistroGraficas.h"
+#include "reports/frmGraficas.h"
+#include "shell/ComandosArchivo.h"
+#include "shell/Estado.h"
+#include "shell/Identidad.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using prueba::EntornoVentanasPlanas;
+
+namespace {
+
+class VentanaGraficas : public EntornoVentanasPlanas {
+protected:
+    void SetUp() override
+    {
+        EntornoVentanasPlanas::SetUp();
+        RegistrarVentanasGraficas();
+        modImprimir::Orientacion = 1;
+        modImprimir::TamanoPapel = 1;
+        modImprimir::MargenDerecho = 15;
+        modImprimir::MargenIzquierdo = 15;
+    }
+
+    // A complete hot flat input window (product 1): TI, TS, TA in °F, still
+    // air, aluminium sheet outside, oxidised steel bare.
+    frmDatosEntradaSuperficiesPlanas *Datos(const char *ti, const char *ts, const char *ta)
+    {
+        mdi->Accion(QStringLiteral("mnuATCAOPCEMantas80"))->trigger();
+        auto *v = Ventanas<frmDatosEntradaSuperficiesPlanas>().last();
+        const char *valores[] = {ti, ts, ta, "0"};
+        for (int i = 1; i <= 4; ++i) {
+            v->cboUnidad(i)->setCurrentText(i <= 3 ? QStringLiteral("°F") : QStringLiteral("mi/h"));
+            v->setTextoValor(i, QString::fromLatin1(valores[i - 1]));
+        }
+        v->setTextoValor(5, QStringLiteral("17"));
+        v->setTextoValor(7, QStringLiteral("1"));
+        QApplication::processEvents();
+        return v;
+    }
+
+    // Runs a chart command of the main window on the active window.
+    frmGraficas *Graficar(int tipo)
+    {
+        QMenu *menu = mdi->findChild<QMenu *>(QStringLiteral("mnuATGraficar"));
+        emit menu->aboutToShow();
+        QAction *a = mdi->Accion(tipo == 1 ? QStringLiteral("mnuATGTSvsEspesor") : QStringLiteral("mnuATGPQvsEspesor"));
+        if (!a->isEnabled())
+            return nullptr;
+        a->trigger();
+        QApplication::processEvents();
+        auto lista = Ventanas<frmGraficas>();
+        return lista.isEmpty() ? nullptr : lista.last();
+    }
+};
+
+}  // namespace
+
+TEST_F(VentanaGraficas, LosDosComandosAbrenLaGraficaDeLaVentanaActiva)
+{
+    frmDatosEntradaSuperficiesPlanas *datos = Datos("400", "140", "80");
+    ASSERT_EQ(datos->Tag(), QStringLiteral("1"));
+    Guion::Limpiar();
+    frmGraficas *g = Graficar(1);
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(Guion::Mostrados().isEmpty()) << Guion::Textos().join(u'|').toStdString();
+    EXPECT_EQ(g->Caption(),
+              QStringLiteral("Gráfica Temperatura Superficie (°F) vs Espesor (plg) - Mantas Aislantes de 80 kg/m³ [1]"));
+    EXPECT_EQ(g->Tag(), QStringLiteral("15"));
+    EXPECT_EQ(g->frmDatos, datos);
+    EXPECT_EQ(g->TipoAnalisis(), 1);
+    EXPECT_TRUE(g->PuntosCalculados());
+    EXPECT_FALSE(g->SinGrafica());
+    EXPECT_FALSE(g->EnProceso());
+    EXPECT_EQ(g->Serie().NumeroPuntos, 321);
+    EXPECT_DOUBLE_EQ(g->Serie().ValoresY[0], 140);
+    EXPECT_EQ(mdi->TextoPanel(2), QString());
+
+    // Drawn on the picture, with its margin in the Tag; the table filled.
+    const QImage imagen = g->ImagenGrafica();
+    EXPECT_EQ(imagen.size(), g->picGrafica()->size());
+    EXPECT_FALSE(g->picGrafica()->Tag().isEmpty());
+    GridModel *t = g->MSFG();
+    EXPECT_EQ(t->TextMatrix(0, 0), QStringLiteral(" Temperatura Superficie (°F) "));
+    EXPECT_EQ(t->TextMatrix(1, 0), QStringLiteral("80.0"));
+    EXPECT_GT(t->Rows(), 5);
+    EXPECT_EQ(t->Row(), 1);
+    EXPECT_EQ(t->Col(), 0);
+
+    // The window is as wide as the printable width of the page.
+    EXPECT_EQ(g->width(), TwipsAPixeles(10546));
+
+    // A heat-loss chart of the same product is numbered on its own; a second
+    // one of the same kind gets number 2.
+    mdi->AreaMdi()->setActiveSubWindow(datos->Subventana());
+    frmGraficas *q = Graficar(2);
+    ASSERT_TRUE(q && q != g);
+    EXPECT_EQ(q->Caption(),
+              QStringLiteral("Gráfica Pérdida de Calor (BTU/pie² h) vs Espesor (plg) - Mantas Aislantes de 80 kg/m³ [1]"));
+    EXPECT_EQ(q->MSFG()->TextMatrix(0, 0), QStringLiteral(" Pérdida de Calor (BTU/pie² h) "));
+    mdi->AreaMdi()->setActiveSubWindow(datos->Subventana());
+    frmGraficas *g2 = Graficar(1);
+    ASSERT_TRUE(g2 && g2 != g && g2 != q);
+    EXPECT_TRUE(g2->Caption().endsWith(QStringLiteral(" [2]")));
+
+    // A chart window itself cannot be charted.
+    EXPECT_EQ(Graficar(1), nullptr);
+}
+
+TEST_F(VentanaGraficas, PestanasLecturaDelRatonYRedibujo)
+{
+    Datos("400", "140", "80");
+    frmGraficas *g = Graficar(1);
+    ASSERT_TRUE(g);
+
+    g->tbs()->setCurrentIndex(1);
+    EXPECT_EQ(g->Tag(), QStringLiteral("16"));
+    EXPECT_TRUE(g->VistaMSFG()->isVisible());
+    EXPECT_FALSE(g->picGrafica()->isVisible());
+    g->tbs_Click();  // the tab already shown changes nothing
+    EXPECT_EQ(g->Tag(), QStringLiteral("16"));
+    g->tbs()->setCurrentIndex(0);
+    EXPECT_EQ(g->Tag(), QStringLiteral("15"));
+    EXPECT_FALSE(g->VistaMSFG()->isVisible());
+    EXPECT_TRUE(g->picGrafica()->isVisible());
+
+    // The table fits the client area and is centred in it.
+    const QRect cliente = g->picGrafica()->geometry();
+    const QRect tabla = g->VistaMSFG()->geometry();
+    EXPECT_GE(tabla.left(), cliente.left());
+    EXPECT_LE(tabla.width(), cliente.width());
+    EXPECT_LE(tabla.height(), cliente.height());
+
+    g->picGrafica_MouseMove(1.25, 100.04);
+    EXPECT_EQ(g->picGrafica()->toolTip(), QStringLiteral("(1.3, 100.0)"));
+    EXPECT_EQ(mdi->TextoPanel(2),
+              QStringLiteral("Espesor (plg) = 1.3,  Temperatura Superficie (°F) = 100.0"));
+    g->picGrafica_MouseMove(-0.5, 90);
+    EXPECT_EQ(g->picGrafica()->toolTip(), QStringLiteral("(-0.5, 90.0)"));
+    EXPECT_EQ(mdi->TextoPanel(2), QString());
+
+    // A resize redraws at the new size from the same numbers.
+    const std::vector<double> x = g->Serie().ValoresX;
+    const QSize antes = g->ImagenGrafica().size();
+    g->Subventana()->resize(g->Subventana()->size() + QSize(120, 80));
+    QApplication::processEvents();
+    EXPECT_NE(g->ImagenGrafica().size(), antes);
+    EXPECT_EQ(g->ImagenGrafica().size(), g->picGrafica()->size());
+    EXPECT_EQ(g->Serie().ValoresX, x);
+
+    // Closing leaves the status panel empty.
+    mdi->setTextoPanel(2, QStringLiteral("algo"));
+    g->cmdCancelar()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(mdi->TextoPanel(2), QString());
+    EXPECT_TRUE(Ventanas<frmGraficas>().isEmpty() || !Ventanas<frmGraficas>().first()->isVisible());
+}
+
+TEST_F(VentanaGraficas, UnaValidacionFallidaCierraLaVentana)
+{
+    // Complete, but the design surface is hotter than the interior.
+    Datos("400", "450", "80");
+    Guion::Limpiar();
+    QPointer<frmGraficas> g = Graficar(2);
+    EXPECT_EQ(Guion::Textos(),
+              QStringList{QStringLiteral("La Temperatura de la Superficie del Aislamiento debe ser menor que la "
+                                         "Temperatura Interior.")});
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(g.isNull());
+}
+
+TEST_F(VentanaGraficas, CerrarMientrasSeCalculanLosPuntosEsSeguro)
+{
+    frmDatosEntradaSuperficiesPlanas *datos = Datos("1400", "150", "80");
+    QPointer<frmGraficas> visto;
+    bool cerrada = false;
+    // Closes the chart window as soon as its points are being computed.
+    QTimer vigia;
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (visto || cerrada)
+            return;
+        for (auto *g : Ventanas<frmGraficas>())
+            if (g->Calculando()) {
+                visto = g;
+                cerrada = true;
+                g->Descargar();
+            }
+    });
+    vigia.start();
+    Guion::Limpiar();
+    Graficar(1);
+    vigia.stop();
+    ASSERT_TRUE(cerrada);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(visto.isNull());
+    EXPECT_TRUE(Guion::Mostrados().isEmpty());
+    EXPECT_EQ(datos->Tag(), QStringLiteral("1"));
+    EXPECT_EQ(mdi->TextoPanel(2), QString());
+}
+
+TEST_F(VentanaGraficas, LaGraficaSeGuardaComoMapaDeBitsYLaTablaComoTexto)
+{
+    Datos("400", "140", "80");
+    frmGraficas *g = Graficar(2);
+    ASSERT_TRUE(g);
+    QTemporaryDir dir;
+    const QString bmp = dir.filePath(QStringLiteral("grafica.bmp"));
+    ASSERT_TRUE(modTesmora::GuardarDatos(g, bmp)) << Guion::Textos().join(u'|').toStdString();
+    QImage leida(bmp);
+    ASSERT_FALSE(leida.isNull());
+    EXPECT_EQ(leida.size(), g->ImagenGrafica().size());
+    EXPECT_EQ(leida.pixel(10, 10) & 0xffffff, 0xffffffu);
+
+    g->tbs()->setCurrentIndex(1);
+    const QString txt = dir.filePath(QStringLiteral("tabla.txt"));
+    ASSERT_TRUE(modTesmora::GuardarDatos(g, txt));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("GRÁFICA PÉRDIDA DE CALOR (BTU/PIE² H) VS ESPESOR (PLG) - MANTAS "
+                                                "AISLANTES DE 80 KG/M³ \r\n")))
+        << texto.left(120).toStdString();
+}
