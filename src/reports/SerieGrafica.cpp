@@ -1,14 +1,18 @@
 #include "reports/SerieGrafica.h"
 
 #include "flat/CalculoPlanaCaliente.h"
+#include "pipes/CalculoTuberiaCaliente.h"
 #include "runtime/Aritmetica.h"
 #include "runtime/ErrorEjecucion.h"
 #include "runtime/TextoNumero.h"
+#include "shell/Estado.h"
 #include "shell/Productos.h"
 #include "units/classUnidades.h"
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace Grafica {
 
@@ -57,6 +61,44 @@ CalculoPunto CalculoPlano(const EntradaGrafica &e, int tipoGrafica)
     };
 }
 
+CalculoPunto CalculoTuberia(const EntradaGrafica &e, int tipoGrafica, TablaTubos::FuenteTubos tubos)
+{
+    DatosTuberiaCaliente d;
+    d.TI = e.TI;
+    d.TA = e.TA;
+    d.V = e.V;
+    d.D = e.D;
+    d.IdSA = e.IdSA;
+    d.EM = e.EM;
+    d.TipoAnalisis = e.TipoAnalisis;
+    d.Graficar = true;
+    d.TipoG = tipoGrafica;
+    // Every point is of the same pipe: its row is read once, at the first
+    // point that needs it.
+    auto fila = std::make_shared<std::optional<TablaTubos::FilaTubo>>();
+    TablaTubos::FuenteTubos unaVez = [fila, tubos = std::move(tubos)](double D) {
+        if (!*fila)
+            *fila = tubos(D);
+        return **fila;
+    };
+    return [d, unaVez](double ts, double &x, double &y, QString &error) mutable {
+        d.TS = ts;
+        try {
+            const ResultadoTuberiaCaliente r = CalcularTuberiaCaliente(d, unaVez);
+            if (r.Retorno) {
+                x = r.Retorno->RetornoX;
+                y = r.Retorno->RetornoY;
+            }
+            return true;
+        } catch (const ErrorEjecucion &err) {
+            error = err.Description();
+        } catch (const std::exception &err) {
+            error = QString::fromLocal8Bit(err.what());
+        }
+        return false;
+    };
+}
+
 }  // namespace
 
 EntradaGrafica EntradaDesdeFuente(const FuenteGrafica &f, const classUnidades &unit)
@@ -92,11 +134,18 @@ int NumeroPuntos(double TI, double TA)
     return n < 0 ? 0 : static_cast<int>(n);
 }
 
-CalculoPunto CalculoDelProducto(const EntradaGrafica &entrada, int tipoGrafica)
+CalculoPunto CalculoDelProducto(const EntradaGrafica &entrada, int tipoGrafica, TablaTubos::FuenteTubos tubos)
 {
     if (EsProductoPlano(entrada.TipoAnalisis))
         return CalculoPlano(entrada, tipoGrafica);
+    if (EsProductoTuberia(entrada.TipoAnalisis))
+        return CalculoTuberia(entrada, tipoGrafica, std::move(tubos));
     return {};
+}
+
+CalculoPunto CalculoDelProducto(const EntradaGrafica &entrada, int tipoGrafica)
+{
+    return CalculoDelProducto(entrada, tipoGrafica, TablaTubos::FuenteArchivo(modTesmora::ArchivoBaseDatos));
 }
 
 ResultadoSerie CalcularSerie(const EntradaGrafica &entrada, const CalculoPunto &calculo, const AntesDePunto &antes)

@@ -16,6 +16,8 @@
 //
 // Units: temperatures °F, thicknesses and diameters plg, heat loss BTU/pie² h
 // (flat) or BTU/pie h (pipe), air speed mi/h.
+#include "pipes/TablaTubos.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -100,10 +102,13 @@ using CalculoPunto = std::function<bool(double ts, double &x, double &y, QString
 using AntesDePunto = std::function<bool(int punto)>;
 
 // The calculation of one point for the product of the entry: the hot flat
-// calculation (which never fails in chart mode) or the hot pipe calculation.
-// Built once per series, so that what does not change from point to point
-// (the pipe's data from the pipe table) is read once.
+// calculation (which never fails in chart mode) or the hot pipe calculation
+// (which fails on a diameter missing from the pipe table, or on arithmetic).
+// Built once per series: the pipe's row of the pipe table is read once, from
+// the program's database, not once per point.
 CalculoPunto CalculoDelProducto(const EntradaGrafica &entrada, int tipoGrafica);
+// The same with the pipe rows read through `tubos` (at most once).
+CalculoPunto CalculoDelProducto(const EntradaGrafica &entrada, int tipoGrafica, TablaTubos::FuenteTubos tubos);
 
 // Computes points 0..N with `calculo`, stopping at the first failure.
 ResultadoSerie CalcularSerie(const EntradaGrafica &entrada, const CalculoPunto &calculo,
