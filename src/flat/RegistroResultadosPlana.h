@@ -3,11 +3,11 @@
 // leaves behind. Six blocks of 17 numbers, one block per orientation of the
 // surface and kind of thickness, in calculation units (°F, mi/h, plg,
 // BTU/pie² h). Element n (1 to 102) of the record is item i of block b with
-// n = 17·(b − 1) + i.
-#include <array>
+// n = 17·(b − 1) + i (forms/RegistroResultados.h).
+#include "forms/RegistroResultados.h"
 
 // One block: an orientation at one thickness (ideal or practical).
-struct BloqueResultadosPlana {
+struct BloqueResultadosPlana : BloqueResultados<BloqueResultadosPlana> {
     double TI = 0.0;    // 1  interior (operating) temperature, °F
     double TS = 0.0;    // 2  surface temperature of the insulation, °F
     double TA = 0.0;    // 3  ambient temperature, °F
@@ -25,14 +25,9 @@ struct BloqueResultadosPlana {
     double Qdt = 0.0;   // 15 total loss of the bare surface, BTU/pie² h
     double Ef = 0.0;    // 16 efficiency of the insulation, %
     double Libre = 0.0; // 17 never written, never shown
-
-    static constexpr int Items = 17;
-    // Item i (1 to 17) by number.
-    double &Item(int i);
-    double Item(int i) const;
 };
 
-struct RegistroResultadosPlana {
+struct RegistroResultadosPlana : RegistroResultados<BloqueResultadosPlana, 6> {
     // Index of each block in Bloque, in record order.
     enum Indice : int {
         ArribaIdeal = 0,      // horizontal surface facing up, ideal thickness
@@ -42,16 +37,8 @@ struct RegistroResultadosPlana {
         AbajoIdeal = 4,       // horizontal surface facing down, ideal thickness
         AbajoPractico = 5,    // horizontal surface facing down, practical thickness
     };
-    static constexpr int NumeroBloques = 6;
-    static constexpr int Elementos = NumeroBloques * BloqueResultadosPlana::Items;  // 102
+    // Bloque, Elemento(1 to 102) and Valores() come with the shared record.
 
-    std::array<BloqueResultadosPlana, NumeroBloques> Bloque{};
-
-    // Element n (1 to 102); ErrorEjecucion 9 outside that range.
-    double Elemento(int n) const;
-    double &Elemento(int n);
-    // The 102 elements in record order (index 0 holds element 1).
-    std::array<double, Elementos> Valores() const;
     // Writes the inputs every block repeats: interior and ambient
     // temperature, air speed, finish code and the two emissivities.
     void RepetirEntradas(double TI, double TA, double V, double IdSA, double Es, double Ed);

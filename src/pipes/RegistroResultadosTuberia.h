@@ -4,11 +4,11 @@
 // and at the practical thickness, then the horizontal pipe at the ideal and
 // at the practical thickness, in calculation units (°F, mi/h, plg, BTU/pie h
 // per foot of pipe). Element n (1 to 68) of the record is item i of block b
-// with n = 17·(b − 1) + i.
-#include <array>
+// with n = 17·(b − 1) + i (forms/RegistroResultados.h).
+#include "forms/RegistroResultados.h"
 
 // One block: a run of pipe at one thickness (ideal or practical).
-struct BloqueResultadosTuberia {
+struct BloqueResultadosTuberia : BloqueResultados<BloqueResultadosTuberia> {
     double TI = 0.0;     // 1  interior (operating) temperature, °F
     double TS = 0.0;     // 2  surface temperature of the insulation, °F
     double TA = 0.0;     // 3  ambient temperature, °F
@@ -26,14 +26,9 @@ struct BloqueResultadosTuberia {
     double Qdt = 0.0;    // 15 total flow per foot of bare pipe, BTU/pie h
     double Ef = 0.0;     // 16 efficiency of the insulation, %
     double Libre = 0.0;  // 17 never written, never shown
-
-    static constexpr int Items = 17;
-    // Item i (1 to 17) by number; ErrorEjecucion 9 outside that range.
-    double &Item(int i);
-    double Item(int i) const;
 };
 
-struct RegistroResultadosTuberia {
+struct RegistroResultadosTuberia : RegistroResultados<BloqueResultadosTuberia, 4> {
     // Index of each block in Bloque, in record order.
     enum Indice : int {
         VerticalIdeal = 0,
@@ -41,14 +36,5 @@ struct RegistroResultadosTuberia {
         HorizontalIdeal = 2,
         HorizontalPractico = 3,
     };
-    static constexpr int NumeroBloques = 4;
-    static constexpr int Elementos = NumeroBloques * BloqueResultadosTuberia::Items;  // 68
-
-    std::array<BloqueResultadosTuberia, NumeroBloques> Bloque{};
-
-    // Element n (1 to 68); ErrorEjecucion 9 outside that range.
-    double Elemento(int n) const;
-    double &Elemento(int n);
-    // The 68 elements in record order (index 0 holds element 1).
-    std::array<double, Elementos> Valores() const;
+    // Bloque, Elemento(1 to 68) and Valores() come with the shared record.
 };
