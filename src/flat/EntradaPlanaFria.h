@@ -38,22 +38,15 @@ struct Entrada {
     QString MaterialSD;
 };
 
-// The checks before a calculation, in field order, stopping at the first
-// fault with its message (application title, exclamation icon) and the
-// control to focus: the shared field checks, the product limit (OK goes on,
-// Cancel stops in box 1), the ambient not below the interior temperature,
-// the dew point not above the ambient temperature, the dew point at least
-// 1 °F below the ambient and more than 1 °F above the interior temperature
-// (the surface the calculation keeps 1 °F above it must lie strictly between
-// them), the humidity not negative, the conductivity above zero and finish
-// codes that fit the calculation.
+// The checks before a calculation (TablaEntrada::ValidarDatosFrio with
+// this window's table): the first fault shows its message (application
+// title, exclamation icon) and names the control to focus.
 bool ValidarDatos(const Entrada &entrada, const classUnidades &unit, TablaEntrada::Foco &foco);
 
-// The arguments of the cold flat calculation entry.
-struct DatosCalculoFrio {
-    double TI = 0, TS = 0, TA = 0, TBH = 0, TPR = 0, V = 0, HR = 0, K = 0, EM = 0, EM1 = 0;
-    bool hayTBH = false, hayHR = false;
-    std::array<QString, 5> unitTemp;  // TI, TS (the dew point's), TA, TBH, TPR
+// The arguments of the cold flat calculation entry: the seven rows every
+// cold window has (TablaEntrada::CondicionesFrio), then the two finishes.
+struct DatosCalculoFrio : TablaEntrada::CondicionesFrio {
+    double EM = 0, EM1 = 0;
     std::int16_t IdSA = 0, IdSD = 0;
     QString MaterialSA, MaterialSD;
 };

@@ -319,6 +319,116 @@ std::int16_t CodigoAcabado(const QString &texto)
     }
 }
 
+// --- Cold windows ---------------------------------------------------------------------
+
+void AgregarCamposFrio(Tabla &t, int etiquetaHumedad)
+{
+    t.Campos.push_back(NuevoCampo(u"Temperatura &Interior:", u"Temperatura Interior", "TemperaturaInterior", "Temperatura"));
+    t.Campos.push_back(NuevoCampo(u"Temperatura Bulbo &Seco (Temp. Ambiente):",
+                                  u"Temperatura Bulbo Seco (Temperatura Ambiente)", "TemperaturaAmbiente", "Temperatura"));
+    Campo humedo = NuevoCampo(u"Temperatura &Bulbo Húmedo:", u"Temperatura Bulbo Húmedo", "TemperaturaBulboHumedo",
+                              "Temperatura");
+    humedo.Opcional = true;
+    humedo.Mostrar = Reaparece::SiNoEsCero;
+    t.Campos.push_back(humedo);
+    t.Campos.push_back(NuevoCampo(u"Temperatura &Punto de Rocío:", u"Temperatura Punto de Rocío", "TemperaturaPuntoRocio",
+                                  "Temperatura"));
+    Campo humedad = NuevoCampo(u"&Humedad Relativa:", u"Humedad Relativa", "HumedadRelativa", "");
+    humedad.UnidadFija = QStringLiteral("%");
+    humedad.EtiquetaUnidad = QStringLiteral("%");
+    humedad.IndiceEtiquetaUnidad = etiquetaHumedad;
+    humedad.Opcional = true;
+    humedad.Mostrar = Reaparece::SiEsPositivo;
+    t.Campos.push_back(humedad);
+    Campo coeficiente = NuevoCampo(u"Coeficiente de &Transmisión de Calor:", u"Coeficiente de Transmisión de Calor",
+                                   "CoeficienteTransmisionCalor", "");
+    coeficiente.UnidadFija = QStringLiteral("BTU plg/pie² h °F");
+    coeficiente.EtiquetaUnidad = QStringLiteral("BTU pulg/pie² h °F");
+    coeficiente.IndiceEtiquetaUnidad = etiquetaHumedad + 1;
+    coeficiente.Articulo = QStringLiteral("el ");
+    t.Campos.push_back(coeficiente);
+    Campo velocidad = NuevoCampo(u"&Velocidad del Aire:", u"Velocidad del Aire", "VelocidadAire", "Velocidad");
+    velocidad.UnidadInicial = MillasHora;
+    t.Campos.push_back(velocidad);
+}
+
+bool ValidarDatosFrio(const Tabla &tabla, std::int32_t tipoAnalisis, const classUnidades &unit,
+                      std::span<const QString> valores, std::span<const QString> unidades,
+                      const std::vector<bool> &elegida, Foco &foco)
+{
+    if (!ValidarCampos(tabla, valores, unidades, elegida, foco))
+        return false;
+
+    auto valor = [&](int caja) { return rt::Val(Texto(valores, caja - 1).trimmed()); };
+    auto unidad = [&](int fila) { return Texto(unidades, fila - 1); };
+    const double ti = valor(1);
+    const double ta = valor(2);
+    const double tpr = valor(4);
+
+    if (!AceptarLimiteProducto(tipoAnalisis, Convertir(unit, unidad(1), GradosF, ti).value_or(0.0), foco))
+        return false;
+
+    // Each later temperature in the earlier one's unit.
+    if (const auto ambiente = Convertir(unit, unidad(2), unidad(1), ta); ambiente && ti > *ambiente)
+        return Fallar(QStringLiteral("La Temperatura Ambiente (Temperatura del Bulbo Seco) debe ser mayor que la "
+                                     "Temperatura Interior."),
+                      Foco::Caja, 2, foco);
+    if (const auto rocio = Convertir(unit, unidad(4), unidad(2), tpr); rocio && ta < *rocio)
+        return Fallar(QStringLiteral("La Temperatura del Punto de Rocío debe ser menor que la Temperatura Ambiente."),
+                      Foco::Caja, 4, foco);
+
+    // The surface is kept 1 °F above the dew point: it must lie strictly
+    // between the interior and the ambient temperature.
+    const auto rocioF = Convertir(unit, unidad(4), GradosF, tpr);
+    if (const auto ambienteF = Convertir(unit, unidad(2), GradosF, ta); rocioF && ambienteF && !(*rocioF + 1 < *ambienteF))
+        return Fallar(QStringLiteral("La Temperatura del Punto de Rocío debe ser por lo menos 1 °F menor que la "
+                                     "Temperatura Ambiente."),
+                      Foco::Caja, 4, foco);
+    if (const auto interiorF = Convertir(unit, unidad(1), GradosF, ti); rocioF && interiorF && !(*rocioF + 1 > *interiorF))
+        return Fallar(QStringLiteral("La Temperatura del Punto de Rocío más 1 °F debe ser mayor que la Temperatura "
+                                     "Interior."),
+                      Foco::Caja, 4, foco);
+
+    if (valor(5) < 0)
+        return Fallar(QStringLiteral("La ") + tabla.Tooltip(5) + QStringLiteral(" debe ser mayor que cero."), Foco::Caja,
+                      5, foco);
+    if (valor(6) <= 0)
+        return Fallar(QStringLiteral("El ") + tabla.Tooltip(6) + QStringLiteral(" debe ser mayor que cero."), Foco::Caja,
+                      6, foco);
+
+    // A finish code the calculation's 16-bit argument cannot hold.
+    for (int fila = 1; fila <= tabla.NumeroAcabados(); ++fila) {
+        const int caja = tabla.CajaCodigo(fila);
+        if (valor(caja) > 32767)
+            return Fallar(QStringLiteral("El ") + tabla.Tooltip(caja) + QStringLiteral(" no es válido."), Foco::Caja,
+                          caja, foco);
+    }
+    return true;
+}
+
+CondicionesFrio ConvertirFrio(const classUnidades &unit, std::span<const QString> valores,
+                              std::span<const QString> unidades)
+{
+    auto valor = [&](int caja) { return rt::Val(Texto(valores, caja - 1).trimmed()); };
+    auto unidad = [&](int fila) { return Texto(unidades, fila - 1); };
+    auto a = [&](int fila, const QString &destino) {
+        return Convertir(unit, unidad(fila), destino, valor(fila)).value_or(0.0);
+    };
+    CondicionesFrio d;
+    d.unitTemp = {unidad(1), unidad(4), unidad(2), unidad(3), unidad(4)};
+    d.TI = a(1, GradosF);
+    d.TA = a(2, GradosF);
+    d.TBH = a(3, GradosF);
+    d.TPR = a(4, GradosF);
+    d.TS = d.TPR + 1.0;
+    d.hayTBH = !Texto(valores, 2).trimmed().isEmpty();
+    d.hayHR = !Texto(valores, 4).trimmed().isEmpty();
+    d.HR = valor(5);
+    d.K = valor(6);
+    d.V = a(7, MillasHora);
+    return d;
+}
+
 // --- Surface finishes ----------------------------------------------------------------
 
 Acabado AcabadoSuperficieExterior()

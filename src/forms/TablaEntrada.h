@@ -24,6 +24,7 @@
 // A window's own rules (its ordering checks, the conversion of its inputs to
 // calculation units, the results window it opens) stay in the window.
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -65,6 +66,7 @@ Campo NuevoCampo(const char16_t *etiqueta, const char16_t *tooltip, const char *
 // The calculation units the input windows convert to.
 inline const QString GradosF = QStringLiteral("°F");
 inline const QString MillasHora = QStringLiteral("mi/h");
+inline const QString Pulgadas = QStringLiteral("plg");
 
 struct Acabado {
     QString Etiqueta;           // row label
@@ -218,6 +220,41 @@ std::optional<double> Convertir(const classUnidades &unit, const QString &de, co
 // A finish code as the calculation takes it: the nearest whole number
 // (halves to the even one); 0 when it does not fit 16 bits.
 std::int16_t CodigoAcabado(const QString &texto);
+
+// --- Cold windows ------------------------------------------------------------
+
+// The seven value rows every cold window opens with: 1 interior temperature,
+// 2 dry-bulb (ambient) temperature, 3 wet bulb (may stay empty), 4 dew point,
+// 5 relative humidity (may stay empty, "%"), 6 conductivity of the
+// insulation ("BTU plg/pie² h °F"), 7 air speed. The fixed units of rows 5
+// and 6 stand in labels `etiquetaHumedad` and `etiquetaHumedad` + 1.
+void AgregarCamposFrio(Tabla &tabla, int etiquetaHumedad);
+
+// The checks of a cold window before a calculation, in order, the first
+// fault showing its message and naming the control to focus: the field
+// checks (ValidarCampos); the product's maximum temperature (OK goes on,
+// Cancel stops in box 1); the ambient not below the interior temperature (in
+// the interior's unit, box 2); the dew point not above the ambient (in the
+// ambient's unit, box 4); the dew point at least 1 °F below the ambient and
+// more than 1 °F above the interior temperature (the surface the calculation
+// keeps 1 °F above it must lie strictly between them; box 4); the humidity
+// not negative; the conductivity above zero; finish codes that fit the
+// calculation's 16 bits.
+bool ValidarDatosFrio(const Tabla &tabla, std::int32_t tipoAnalisis, const classUnidades &unit,
+                      std::span<const QString> valores, std::span<const QString> unidades,
+                      const std::vector<bool> &elegida, Foco &foco);
+
+// The seven rows of a cold window in calculation units (°F, mi/h): the
+// surface is kept 1 °F above the dew point; a conversion that fails leaves
+// its value at zero.
+struct CondicionesFrio {
+    double TI = 0, TS = 0, TA = 0, TBH = 0, TPR = 0;
+    bool hayTBH = false, hayHR = false;  // the optional boxes were filled
+    std::array<QString, 5> unitTemp;     // units of TI, TS (the dew point's), TA, TBH, TPR
+    double V = 0, HR = 0, K = 0;
+};
+CondicionesFrio ConvertirFrio(const classUnidades &unit, std::span<const QString> valores,
+                              std::span<const QString> unidades);
 
 // --- Surface finishes --------------------------------------------------------
 

@@ -32,22 +32,15 @@ struct Entrada {
     QString MaterialSA;
 };
 
-// The checks, in order: the field checks of the table; the product's maximum
-// temperature (asked; Cancel fails with the focus in box 1); the ambient not
-// below the interior temperature (in the interior's unit, focus box 2); the
-// dew point not above the ambient (in the ambient's unit, focus box 4); the
-// dew point + 1 °F below the ambient and above the interior temperature (the
-// surface temperature the calculation keeps; focus box 4); the humidity not
-// below 0; the conductivity above 0; a finish code that fits 16 bits. The
-// first failure shows its message and names the control to focus.
+// The checks before a calculation (TablaEntrada::ValidarDatosFrio with
+// this window's table): the first failure shows its message and names the
+// control to focus.
 bool ValidarDatos(const Entrada &entrada, const classUnidades &unit, TablaEntrada::Foco &foco);
 
-// The arguments of the calculation entry.
-struct DatosCalculo {
-    double TI = 0, TS = 0, TA = 0, TBH = 0, TPR = 0;  // °F; TS = TPR + 1
-    bool hayTBH = false, hayHR = false;
-    std::array<QString, 5> unitTemp;  // units of TI, TS (the dew point's), TA, TBH, TPR
-    double V = 0, HR = 0, K = 0, D = 0, EM = 0;
+// The arguments of the calculation entry: the seven rows every cold window
+// has (TablaEntrada::CondicionesFrio), then the diameter (plg) and the finish.
+struct DatosCalculo : TablaEntrada::CondicionesFrio {
+    double D = 0, EM = 0;
     std::int16_t IdSA = 0;
     QString MaterialSA;
 };
