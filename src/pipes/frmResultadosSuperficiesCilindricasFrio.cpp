@@ -86,13 +86,8 @@ bool frmResultadosSuperficiesCilindricasFrio::RealizarCalculosSCFrio(
     });
 }
 
-ValoresResultados frmResultadosSuperficiesCilindricasFrio::ValoresInforme() const
+void frmResultadosSuperficiesCilindricasFrio::CompletarInforme(ValoresResultados &v) const
 {
-    ValoresResultados v;
-    v.MaterialSA = MaterialSA;
-    v.MaterialSD = MaterialSD;
-    v.TS = TS;
-    v.unitTS = unitTS;
     v.TPR = TPR;
     v.unitTPR = unitTPR;
     v.hayTBH = hayTBH;
@@ -109,5 +104,4 @@ ValoresResultados frmResultadosSuperficiesCilindricasFrio::ValoresInforme() cons
     v.QDCL2 = QDCL2;
     v.QDRDL2 = QDRDL2;
     v.QDCDL2 = QDCDL2;
-    return v;
 }

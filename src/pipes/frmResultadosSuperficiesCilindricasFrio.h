@@ -18,13 +18,12 @@ class frmResultadosSuperficiesCilindricasFrio : public frmResultadosBase {
 public:
     explicit frmResultadosSuperficiesCilindricasFrio(QWidget *parent = nullptr);
 
-    // Left by a calculation (the technical report reads them; MaterialSA: the
-    // base). MaterialSD is never set. TS is the surface temperature the
-    // calculation assumed (the dew point + 1 °F) in unitTS; TBH and TPR the
-    // wet-bulb and dew-point temperatures in their units; HR in %.
-    QString MaterialSD;
-    double TS = 0.0;
-    QString unitTS, unitTBH, unitTPR;
+    // Left by a calculation besides the base's MaterialSA, TS (the surface
+    // temperature the calculation assumed, the dew point + 1 °F, in unitTS)
+    // and unitTS; MaterialSD stays empty. The technical report reads them:
+    // TBH and TPR the wet-bulb and dew-point temperatures in their units; HR
+    // in %; the bare pipe's diameter and losses as the hot window has them.
+    QString unitTBH, unitTPR;
     double DM = 0.0;
     double QDRL1 = 0.0, QDCL1 = 0.0, QDRDL1 = 0.0, QDCDL1 = 0.0;
     double QDRL2 = 0.0, QDCL2 = 0.0, QDRDL2 = 0.0, QDCDL2 = 0.0;
@@ -49,8 +48,9 @@ public:
     // database of the program at each calculation.
     void setFuenteTubos(TablaTubos::FuenteTubos fuente) { fuente_ = std::move(fuente); }
 
-    // IVentanaResultados: what the technical report reads besides the grid.
-    ValoresResultados ValoresInforme() const override;
+protected:
+    // The dew point, wet bulb, humidity and the bare pipe for the technical report.
+    void CompletarInforme(ValoresResultados &v) const override;
 
 private:
     TablaTubos::FuenteTubos fuente_;
