@@ -49,12 +49,14 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <clocale>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -74,91 +76,78 @@ double Numero(const char *texto)
     return v;
 }
 
+// Reads the arguments, in order, into the values named.
+void Leer(const std::vector<const char *> &a, std::initializer_list<double *> valores)
+{
+    std::size_t i = 0;
+    for (double *v : valores)
+        *v = Numero(a[i++]);
+}
+
 void ImprimirValores(const double *v, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i)
         std::printf("%.17g\n", v[i]);
 }
 
+template <std::size_t N>
+void ImprimirValores(const std::array<double, N> &v)
+{
+    ImprimirValores(v.data(), v.size());
+}
+
+// The materials database of a pipe calculation: the argument after the
+// seven numbers, else the program's own beside this probe.
+QString BaseDatos(const std::vector<const char *> &a)
+{
+    return a.size() > 7 ? QString::fromLocal8Bit(a[7])
+                        : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("BD/Tesmora.db"));
+}
+
+// A pipe calculation's record, then what it publishes of the bare pipe.
+void ImprimirTuberia(const RegistroResultadosTuberia &registro, const PerdidasDesnudas &p)
+{
+    ImprimirValores(registro.Valores());
+    ImprimirValores(std::array{p.DM, p.QDRL1, p.QDCL1, p.QDRL2, p.QDCL2, p.QDRDL1, p.QDCDL1, p.QDRDL2, p.QDCDL2});
+}
+
 int PlanaCaliente(const std::vector<const char *> &a)
 {
     DatosPlanaCaliente d;
-    d.TI = Numero(a[0]);
-    d.TS = Numero(a[1]);
-    d.TA = Numero(a[2]);
-    d.V = Numero(a[3]);
-    d.EM = Numero(a[4]);
-    d.EM1 = Numero(a[5]);
-    d.TipoAnalisis = static_cast<std::int32_t>(Numero(a[6]));
+    double tipo = 0;
+    Leer(a, {&d.TI, &d.TS, &d.TA, &d.V, &d.EM, &d.EM1, &tipo});
+    d.TipoAnalisis = static_cast<std::int32_t>(tipo);
     d.unitTemp = {QStringLiteral("°F"), QStringLiteral("°F"), QStringLiteral("°F")};
-    const auto valores = CalcularPlanaCaliente(d).Registro.Valores();
-    ImprimirValores(valores.data(), valores.size());
+    ImprimirValores(CalcularPlanaCaliente(d).Registro.Valores());
     return 0;
 }
 
 int PlanaFria(const std::vector<const char *> &a)
 {
     DatosPlanaFria d;
-    d.TI = Numero(a[0]);
-    d.TS = Numero(a[1]);
-    d.TA = Numero(a[2]);
-    d.V = Numero(a[3]);
-    d.K = Numero(a[4]);
-    d.EM = Numero(a[5]);
-    d.EM1 = Numero(a[6]);
-    const auto valores = CalcularPlanaFria(d).Valores();
-    ImprimirValores(valores.data(), valores.size());
+    Leer(a, {&d.TI, &d.TS, &d.TA, &d.V, &d.K, &d.EM, &d.EM1});
+    ImprimirValores(CalcularPlanaFria(d).Valores());
     return 0;
 }
 
 int TuberiaCaliente(const std::vector<const char *> &a)
 {
     DatosTuberiaCaliente d;
-    d.TI = Numero(a[0]);
-    d.TS = Numero(a[1]);
-    d.TA = Numero(a[2]);
-    d.V = Numero(a[3]);
-    d.D = Numero(a[4]);
-    d.EM = Numero(a[5]);
-    d.TipoAnalisis = static_cast<std::int32_t>(Numero(a[6]));
-    // The database driver needs an application object; the numbers are then
-    // still printed with a point.
-    int argc = 1;
-    char nombre[] = "sonda_calculo";
-    char *argv[] = {nombre, nullptr};
-    QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    const QString base = a.size() > 7 ? QString::fromLocal8Bit(a[7])
-                                      : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("BD/Tesmora.db"));
-    const ResultadoTuberiaCaliente r = CalcularTuberiaCaliente(d, TablaTubos::FuenteArchivo(base));
-    const auto valores = r.Registro.Valores();
-    ImprimirValores(valores.data(), valores.size());
-    const PerdidasDesnudas &p = r.Publicados;
-    const double publicados[] = {p.DM, p.QDRL1, p.QDCL1, p.QDRL2, p.QDCL2, p.QDRDL1, p.QDCDL1, p.QDRDL2, p.QDCDL2};
-    ImprimirValores(publicados, std::size(publicados));
+    double tipo = 0;
+    Leer(a, {&d.TI, &d.TS, &d.TA, &d.V, &d.D, &d.EM, &tipo});
+    d.TipoAnalisis = static_cast<std::int32_t>(tipo);
+    const ResultadoTuberiaCaliente r = CalcularTuberiaCaliente(d, TablaTubos::FuenteArchivo(BaseDatos(a)));
+    ImprimirTuberia(r.Registro, r.Publicados);
     return 0;
 }
 
 int TuberiaFria(const std::vector<const char *> &a)
 {
     DatosTuberiaFria d;
-    d.TI = Numero(a[0]);
-    d.TS = Numero(a[1]);
-    d.TA = Numero(a[2]);
-    d.V = Numero(a[3]);
-    d.D = Numero(a[4]);
-    d.K = Numero(a[5]);
-    d.EM = Numero(a[6]);
-    int argc = 1;
-    char nombre[] = "sonda_calculo";
-    char *argv[] = {nombre, nullptr};
-    QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    const QString base = a.size() > 7 ? QString::fromLocal8Bit(a[7])
-                                      : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("BD/Tesmora.db"));
+    Leer(a, {&d.TI, &d.TS, &d.TA, &d.V, &d.D, &d.K, &d.EM});
     ResultadoTuberiaFria r;
     try {
-        r = CalcularTuberiaFria(d, TablaTubos::FuenteArchivo(base));
+        r = CalcularTuberiaFria(d, TablaTubos::FuenteArchivo(BaseDatos(a)));
     } catch (const ErrorEjecucion &e) {
         // The sections' own message goes out as it is.
         if (e.Number() != ErrorSinCanuelaTuberiaFria)
@@ -166,11 +155,7 @@ int TuberiaFria(const std::vector<const char *> &a)
         std::fprintf(stderr, "%s\n", e.Description().toUtf8().constData());
         return 1;
     }
-    const auto valores = r.Registro.Valores();
-    ImprimirValores(valores.data(), valores.size());
-    const PerdidasDesnudas &p = r.Publicados;
-    const double publicados[] = {p.DM, p.QDRL1, p.QDCL1, p.QDRL2, p.QDCL2, p.QDRDL1, p.QDCDL1, p.QDRDL2, p.QDCDL2};
-    ImprimirValores(publicados, std::size(publicados));
+    ImprimirTuberia(r.Registro, r.Publicados);
     return 0;
 }
 
@@ -240,6 +225,12 @@ int main(int argc, char **argv)
         const std::vector<const char *> args(argv + 2, argv + argc);
         if (args.size() < s.cuantos || args.size() > s.cuantos + s.opcionales)
             return Uso();
+        // The database driver of the pipe calculations needs an application
+        // object; the numbers are then still printed with a point.
+        int argcApp = 1;
+        char *argvApp[] = {argv[0], nullptr};
+        QCoreApplication app(argcApp, argvApp);
+        std::setlocale(LC_NUMERIC, "C");
         try {
             return s.ejecutar(args);
         } catch (const ArgumentoInvalido &e) {
