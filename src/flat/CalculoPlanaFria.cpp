@@ -2,6 +2,7 @@
 
 #include "flat/ConstantesPlanas.h"
 #include "runtime/Aritmetica.h"
+#include "runtime/Biseccion.h"
 #include "runtime/ErrorEjecucion.h"
 
 #include <cmath>
@@ -40,25 +41,16 @@ public:
 
     // The surface temperature between TI and TA at which the gain of
     // orientation o is within the tolerance of `objetivo`, by halving. The
-    // gain falls as the temperature rises. A search whose interval stops
-    // shrinking, or that runs out of passes, has no solution.
+    // gain falls as the temperature rises, so the search runs on its
+    // opposite. A search that closes on an end of the interval has no
+    // solution.
     double Buscar(double objetivo, int o) const
     {
         const double c = Coeficiente[o];
-        double inferior = d_.TI;
-        double superior = d_.TA;
-        for (int pasada = 0; pasada < PasadasBusquedaPlanaFria; ++pasada) {
-            const double medio = (superior - inferior) / 2 + inferior;
-            const double q = Ganancia(medio, c);
-            if (std::fabs(objetivo - q) < Tolerancia)
-                return medio;
-            if (medio == inferior || medio == superior)
-                break;
-            if (q <= objetivo)
-                superior = medio;
-            else
-                inferior = medio;
-        }
+        const rt::ResultadoBiseccion b =
+            rt::Biseccion(d_.TI, d_.TA, -objetivo, Tolerancia, [&](double t) -> double { return -Ganancia(t, c); });
+        if (b.Hallado)
+            return b.X;
         throw ErrorEjecucion(ErrorBusquedaSinSolucionPlanaFria,
                              QStringLiteral("No se encontró una temperatura de superficie que dé la ganancia de calor "
                                             "buscada entre la temperatura interior y la temperatura ambiente (%1, "

@@ -29,10 +29,9 @@ struct DatosPlanaFria {
 };
 
 // Error number of a practical surface-temperature search that cannot reach
-// the gain it looks for between TI and TA.
+// the gain it looks for between TI and TA (the search always ends, see
+// runtime/Biseccion.h).
 inline constexpr int ErrorBusquedaSinSolucionPlanaFria = 1006;
-// Passes after which that search gives up.
-inline constexpr int PasadasBusquedaPlanaFria = 200;
 
 // Runs the calculation and returns the flat result record. Any arithmetic
 // fault (division by zero 11, overflow 6, a fractional power of a negative
