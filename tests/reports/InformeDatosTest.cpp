@@ -2,7 +2,7 @@
 // window, built from real windows filled with a known case, and the economic
 // window's text export through its report.
 #include "AyudaPruebasInformes.h"
-#include "EntornoInformes.h"
+#include "EntornoInformesDatos.h"
 
 #include "flat/frmAnalisisEconomicoSuperficiesPlanas.h"
 #include "flat/frmDatosEntradaSuperficiesPlanas.h"
@@ -19,23 +19,14 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-using prueba::EntornoInformes;
-
 namespace {
 
 QString U(const char *texto) { return QString::fromUtf8(texto); }
 
-class InformeDatosPrueba : public EntornoInformes {
+class InformeDatosPrueba : public prueba::EntornoInformesDatos {
 protected:
-    void SetUp() override
-    {
-        EntornoInformes::SetUp();
-        RegistrarInformeDatos();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-
     // A hot flat input window read from a project file.
-    frmDatosEntradaSuperficiesPlanas *EntradaPlana()
+    frmDatosEntradaSuperficiesPlanas *EntradaPlanaDeArchivo()
     {
         const QString ruta = dir_.filePath(QStringLiteral("plana.tsm"));
         QFile f(ruta);
@@ -56,22 +47,7 @@ protected:
     // The economic window of a known case: coal at 0.35 pesos per kg.
     frmAnalisisEconomicoSuperficiesPlanas *Economica()
     {
-        auto *w = new frmAnalisisEconomicoSuperficiesPlanas;
-        w->setTipoAnalisis(1);
-        w->Mostrar();
-        w->setVariables(512.37, 23.18, 431.09, 21.77, 350.62, 19.45, 95.48, 94.95, 94.45, 400, 140, 80, 0,
-                        U("ALUMINIO"), 0.1, U("ACERO"), 0.8, 2, U("°F"), U("°F"), U("°F"));
-        const char *areas[3] = {"12.5", "40", "3.2"};
-        for (int i = 1; i <= 3; ++i) {
-            w->cboUnidad(i)->setCurrentIndex(w->cboUnidad(i)->findText(U("m²")));
-            w->txtValor(i)->setText(U(areas[i - 1]));
-        }
-        w->cboHorasTrabajadas()->setEditText(U("5256"));
-        w->cboCombustibleUtilizado()->setCurrentIndex(0);
-        w->txtValor(7)->setText(U("0.35"));
-        w->cboUnidad(7)->setCurrentIndex(w->cboUnidad(7)->findText(U("Pesos")));
-        w->txtValor(0)->setText(U("75"));
-        w->cmdAceptar_Click();
+        auto *w = EconomicaPlana();
         EXPECT_EQ(w->txtValor(12)->text(), U("$23,499.99"));
         return w;
     }
@@ -91,7 +67,7 @@ protected:
 
 TEST_F(InformeDatosPrueba, HotFlatInputReport)
 {
-    auto *v = EntradaPlana();
+    auto *v = EntradaPlanaDeArchivo();
     ASSERT_TRUE(v);
     ASSERT_EQ(v->Tag(), U("1"));
     const QString caption = v->Caption();
