@@ -18,7 +18,6 @@ FormaResultados Forma()
     f.Titulo = ResultadosPlana::Titulo;
     f.Tag = QStringLiteral("2");
     f.AnalisisEconomico = true;
-    f.AnchoBoton = 1800;
     f.AltoBoton = 375;
     f.LadoLogo = 1080;
     return f;

@@ -42,7 +42,7 @@ struct FormaResultados {
     QString Titulo;                  // design caption
     QString Tag;                     // kind code ("2", "10", "6", "13")
     bool AnalisisEconomico = false;  // the hot windows' fourth button
-    int AnchoBoton = 1700;           // twips
+    int AnchoBoton = 1800;           // twips; 1700 clips "Conceptos Técnicos" in this font
     int AltoBoton = 360;
     int LadoLogo = 960;
     int AnchoVentana = 9600;         // design size

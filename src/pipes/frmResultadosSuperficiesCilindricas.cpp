@@ -17,7 +17,6 @@ FormaResultados Forma()
     f.Titulo = ResultadosTuberia::TituloCaliente;
     f.Tag = QStringLiteral("6");
     f.AnalisisEconomico = true;
-    f.AnchoBoton = 1800;  // 1700 clips "Conceptos Técnicos" in this font
     f.AltoBoton = 360;
     f.LadoLogo = 960;
     return f;

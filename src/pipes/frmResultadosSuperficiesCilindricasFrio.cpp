@@ -15,7 +15,6 @@ FormaResultados Forma()
     f.Titulo = ResultadosTuberia::TituloFrio;
     f.Tag = QStringLiteral("13");
     f.AnalisisEconomico = false;
-    f.AnchoBoton = 1800;  // as the hot window: 1700 clips "Conceptos Técnicos"
     f.AltoBoton = 360;
     f.LadoLogo = 960;
     return f;
