@@ -127,11 +127,30 @@ void PintarGrafica(QPainter &pintor, const PlanoGrafica &plano, const QFont &fue
     pintor.save();
     pintor.fillRect(QRect(QPoint(0, 0), pixeles), kBlanco);
     pintor.setRenderHint(QPainter::Antialiasing, false);
+    // Lines that continue one another with the same pen (the curve) are
+    // stroked as one polyline: the same pixels as line by line, at a
+    // fraction of the cost.
+    QPolygonF tramo;
+    const LineaDibujo *pluma = nullptr;
+    auto trazar = [&] {
+        if (tramo.size() >= 2) {
+            pintor.setPen(QPen(pluma->Color, pluma->Ancho, pluma->Discontinua ? Qt::DashLine : Qt::SolidLine,
+                               Qt::RoundCap, Qt::RoundJoin));
+            pintor.drawPolyline(tramo);
+        }
+        tramo.clear();
+    };
     for (const LineaDibujo &l : plano.Lineas) {
-        QPen pluma(l.Color, l.Ancho, l.Discontinua ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        pintor.setPen(pluma);
-        pintor.drawLine(l.Desde, l.Hasta);
+        const bool sigue = pluma && !tramo.isEmpty() && tramo.last() == l.Desde && pluma->Color == l.Color &&
+                           pluma->Ancho == l.Ancho && pluma->Discontinua == l.Discontinua;
+        if (!sigue) {
+            trazar();
+            pluma = &l;
+            tramo.append(l.Desde);
+        }
+        tramo.append(l.Hasta);
     }
+    trazar();
     for (const PuntoDibujo &pt : plano.Puntos) {
         pintor.setPen(Qt::NoPen);
         pintor.setBrush(pt.Color);

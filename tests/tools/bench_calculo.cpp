@@ -189,6 +189,89 @@ void BM_GraficaPlana(benchmark::State &state)
 }
 BENCHMARK(BM_GraficaPlana)->Unit(benchmark::kMillisecond);
 
+// A pipe chart of 1321 points: the same temperatures, a 4 plg pipe of
+// Mantas para Tubería (heat loss).
+Grafica::EntradaGrafica EntradaSerieTuberia()
+{
+    Grafica::EntradaGrafica e = EntradaSeriePlana();
+    e.TipoAnalisis = 8;
+    e.D = 4;
+    e.EM1 = 0;
+    return e;
+}
+
+// The pipe rows of the program's database, beside the program.
+TablaTubos::FuenteTubos FuenteBaseDatos()
+{
+    return TablaTubos::FuenteArchivo(QCoreApplication::applicationDirPath() + QStringLiteral("/BD/Tesmora.db"));
+}
+
+// The points one by one, the row given: what the series may cost (at most
+// 1.5 times this).
+void BM_PuntosSerieTuberia(benchmark::State &state)
+{
+    const Grafica::EntradaGrafica e = EntradaSerieTuberia();
+    DatosTuberiaCaliente d = CasoTuberiaCaliente(e.TipoAnalisis, true);
+    d.TI = e.TI;
+    d.TA = e.TA;
+    d.V = e.V;
+    d.D = e.D;
+    d.EM = e.EM;
+    d.IdSA = e.IdSA;
+    const TablaTubos::FilaTubo fila = FilaCuatroPulgadas();
+    const TablaTubos::FuenteTubos fuente = [&fila](double) { return fila; };
+    const int n = Grafica::NumeroPuntos(e.TI, e.TA);
+    for (auto _ : state) {
+        d.TS = e.TS;
+        for (int i = 0; i <= n; ++i) {
+            benchmark::DoNotOptimize(CalcularTuberiaCaliente(d, fuente));
+            d.TS = i == 0 ? e.TA : d.TS + 1.0;
+        }
+    }
+}
+BENCHMARK(BM_PuntosSerieTuberia)->Unit(benchmark::kMillisecond);
+
+// The series as the chart computes it: the row read from the database once.
+void BM_SerieTuberia(benchmark::State &state)
+{
+    const Grafica::EntradaGrafica e = EntradaSerieTuberia();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            Grafica::CalcularSerie(e, Grafica::CalculoDelProducto(e, Grafica::PerdidaCalor, FuenteBaseDatos())));
+}
+BENCHMARK(BM_SerieTuberia)->Unit(benchmark::kMillisecond);
+
+void BM_GraficaTuberia(benchmark::State &state)
+{
+    const Grafica::EntradaGrafica e = EntradaSerieTuberia();
+    for (auto _ : state) {
+        const Grafica::ResultadoSerie r =
+            Grafica::CalcularSerie(e, Grafica::CalculoDelProducto(e, Grafica::PerdidaCalor, FuenteBaseDatos()));
+        const Grafica::RangosGrafica g = Grafica::CalcularRangos(r.Serie);
+        benchmark::DoNotOptimize(Grafica::TablaGrafica(r.Serie, Grafica::PerdidaCalor, g.yMax));
+        benchmark::DoNotOptimize(Grafica::DibujarGrafica(r.Serie, Grafica::PerdidaCalor,
+                                                         Grafica::Titulo(2, 8), Grafica::EtiquetaX(2), QSize(690, 330)));
+    }
+}
+BENCHMARK(BM_GraficaTuberia)->Unit(benchmark::kMillisecond);
+
+// The drawing and the table alone, from a stored series (every redraw of a
+// chart window at a new size).
+void BM_DibujoGrafica(benchmark::State &state)
+{
+    const Grafica::EntradaGrafica e = state.range(0) == 1 ? EntradaSeriePlana() : EntradaSerieTuberia();
+    const Grafica::ResultadoSerie r =
+        Grafica::CalcularSerie(e, Grafica::CalculoDelProducto(e, Grafica::PerdidaCalor, FuenteBaseDatos()));
+    for (auto _ : state) {
+        const Grafica::RangosGrafica g = Grafica::CalcularRangos(r.Serie);
+        benchmark::DoNotOptimize(Grafica::TablaGrafica(r.Serie, Grafica::PerdidaCalor, g.yMax));
+        benchmark::DoNotOptimize(Grafica::DibujarGrafica(r.Serie, Grafica::PerdidaCalor,
+                                                         Grafica::Titulo(2, e.TipoAnalisis), Grafica::EtiquetaX(2),
+                                                         QSize(690, 330)));
+    }
+}
+BENCHMARK(BM_DibujoGrafica)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 // The chart's drawing needs the application's fonts: an offscreen one.
