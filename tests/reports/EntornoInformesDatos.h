@@ -3,6 +3,7 @@
 // windows, the charts and the data-report builder registered, an English
 // locale unless a test sets another, and the known cases they fill real
 // windows with.
+#include "AyudaGraficas.h"
 #include "EntornoInformes.h"
 
 #include "flat/frmAnalisisEconomicoSuperficiesPlanas.h"
@@ -11,12 +12,10 @@
 #include "pipes/frmAnalisisEconomicoSuperficiesCilindricas.h"
 #include "reports/InformeDatos.h"
 #include "reports/RegistroGraficas.h"
-#include "reports/frmGraficas.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 
 #include <utility>
 #include <vector>
@@ -116,20 +115,7 @@ protected:
         return w;
     }
 
-    // Runs a chart command of the main window (1 surface temperature, 2 heat
-    // loss) on the active input window.
-    frmGraficas *Graficar(int tipo)
-    {
-        QMenu *menu = mdi->findChild<QMenu *>(QStringLiteral("mnuATGraficar"));
-        emit menu->aboutToShow();
-        QAction *a = mdi->Accion(tipo == 1 ? QStringLiteral("mnuATGTSvsEspesor") : QStringLiteral("mnuATGPQvsEspesor"));
-        if (!a->isEnabled())
-            return nullptr;
-        a->trigger();
-        QApplication::processEvents();
-        auto lista = Ventanas<frmGraficas>();
-        return lista.isEmpty() ? nullptr : lista.last();
-    }
+    frmGraficas *Graficar(int tipo) { return GraficarVentanaActiva(mdi, tipo); }
 };
 
 }  // namespace prueba

@@ -13,6 +13,7 @@
 #include "runtime/ErrorEjecucion.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTabBar>
 
@@ -413,4 +414,21 @@ TEST_F(InformesDeVentanas, ChartTableTitleFromTheCaption)
         EXPECT_EQ(Grid(informe).TextMatrix(4, 1), U("1.5"));
         informe->DescargarSinPreguntar();
     }
+}
+
+TEST_F(InformesDeVentanas, EconomicReportFailsOnACaptionWithoutItsUnit)
+{
+    QPointer<frmAnalisisEconomicoSuperficiesCilindricas> w = EconomicaTuberia();
+    ASSERT_EQ(w->Tag(), U("7"));
+    w->Datos().hayEncabezado = true;  // asks nothing
+    w->lblEtiqueta(7)->setText(U("&Poder Calorífico:"));  // no ")"
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int antes = Formulario::Formularios().size();
+    EXPECT_EQ(GenerarInformeDatos(w), nullptr);
+    ASSERT_EQ(Guion::Mostrados().size(), 1);
+    EXPECT_EQ(Guion::Mostrados()[0].texto, U("Error inesperado: Llamada a procedimiento o argumento no válido"));
+    EXPECT_EQ(Guion::Mostrados()[0].titulo, modTesmora::TituloAplicacion);
+    EXPECT_EQ(Guion::Mostrados()[0].estilo & vb::vbExclamation, vb::vbExclamation);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Formulario::Formularios().size(), antes);  // the partly built report is gone
 }

@@ -2,6 +2,7 @@
 // window's chart commands, its caption, size, tabs and kind codes, the
 // read-out under the mouse, redrawing, a failed validation, closing while
 // the points are computed, and saving the chart as a bitmap.
+#include "AyudaGraficas.h"
 #include "flat/EntornoVentanasPlanas.h"
 
 #include "flat/frmDatosEntradaSuperficiesPlanas.h"
@@ -58,18 +59,7 @@ protected:
     }
 
     // Runs a chart command of the main window on the active window.
-    frmGraficas *Graficar(int tipo)
-    {
-        QMenu *menu = mdi->findChild<QMenu *>(QStringLiteral("mnuATGraficar"));
-        emit menu->aboutToShow();
-        QAction *a = mdi->Accion(tipo == 1 ? QStringLiteral("mnuATGTSvsEspesor") : QStringLiteral("mnuATGPQvsEspesor"));
-        if (!a->isEnabled())
-            return nullptr;
-        a->trigger();
-        QApplication::processEvents();
-        auto lista = Ventanas<frmGraficas>();
-        return lista.isEmpty() ? nullptr : lista.last();
-    }
+    frmGraficas *Graficar(int tipo) { return prueba::GraficarVentanaActiva(mdi, tipo); }
 };
 
 }  // namespace
