@@ -3,7 +3,6 @@
 #include "flat/CalculoPlanaFria.h"
 #include "flat/GrillaResultadosPlana.h"
 #include "shell/Identidad.h"
-#include "units/classUnidades.h"
 
 namespace {
 
@@ -34,29 +33,9 @@ bool frmResultadosSuperficiesPlanasFrio::RealizarCalculosSPFrio(
         const RegistroResultadosPlana r =
             CalcularPlanaFria({.TI = TI, .TS = TS, .TA = TA, .V = V, .K = K, .EM = EM, .EM1 = EM1, .IdSA = IdSA});
 
-        const QString grados = QStringLiteral("°F");
         this->MaterialSA = MaterialSA;
         this->MaterialSD = MaterialSD;
-        this->TS = Unidades().Convert(grados, unitTemp[1], TS);
-        this->hayHR = hayHR;
-        this->hayTBH = hayTBH;
-        this->HR = HR;
-        this->TBH = Unidades().Convert(grados, unitTemp[3], TBH);
-        this->TPR = Unidades().Convert(grados, unitTemp[4], TPR);
-        unitTS = unitTemp[1];
-        unitTBH = unitTemp[3];
-        unitTPR = unitTemp[4];
+        PublicarFrio(TS, TBH, hayTBH, TPR, HR, hayHR, unitTemp);
         Llenar(DescripcionGrillaPlana(CasoPlana::Frio), r.Valores(), {unitTemp[0], unitTemp[1], unitTemp[2]});
     });
-}
-
-void frmResultadosSuperficiesPlanasFrio::CompletarInforme(ValoresResultados &v) const
-{
-    v.TPR = TPR;
-    v.unitTPR = unitTPR;
-    v.hayTBH = hayTBH;
-    v.TBH = TBH;
-    v.unitTBH = unitTBH;
-    v.hayHR = hayHR;
-    v.HR = HR;
 }

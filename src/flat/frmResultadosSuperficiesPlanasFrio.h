@@ -17,16 +17,9 @@ class frmResultadosSuperficiesPlanasFrio : public frmResultadosBase {
 public:
     explicit frmResultadosSuperficiesPlanasFrio(QWidget *parent = nullptr);
 
-    // Left by the calculation besides the base's MaterialSA, MaterialSD, TS
-    // (1 °F above the dew point, in unitTS) and unitTS; the technical report
-    // reads them.
-    bool hayHR = false;
-    bool hayTBH = false;
-    double HR = 0.0;      // relative humidity, %
-    double TBH = 0.0;     // wet bulb, in unitTBH
-    double TPR = 0.0;     // dew point, in unitTPR
-    QString unitTBH;
-    QString unitTPR;
+    // The calculation leaves the base's MaterialSA, MaterialSD, TS (1 °F
+    // above the dew point, in unitTS), unitTS and its cold values; the
+    // technical report reads them.
 
     // The calculation entry. Temperatures in °F, V in "mi/h", K in "BTU
     // plg/pie² h °F"; unitTemp holds the units the user chose for 1 TI, 2 TS
@@ -39,8 +32,4 @@ public:
                                 const double &V, const double &HR, const bool &hayHR, const double &K,
                                 const std::int16_t &IdSA, const double &EM, const QString &MaterialSA,
                                 const std::int16_t &IdSD, const double &EM1, const QString &MaterialSD);
-
-protected:
-    // The dew point, wet bulb and humidity for the technical report.
-    void CompletarInforme(ValoresResultados &v) const override;
 };

@@ -9,6 +9,7 @@
 #include "shell/Estado.h"
 #include "shell/ServiciosInformes.h"
 #include "shell/modHook.h"
+#include "units/classUnidades.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -124,8 +125,30 @@ ValoresResultados frmResultadosBase::ValoresInforme() const
     v.MaterialSD = MaterialSD;
     v.TS = TS;
     v.unitTS = unitTS;
+    v.TPR = TPR;
+    v.unitTPR = unitTPR;
+    v.hayTBH = hayTBH;
+    v.TBH = TBH;
+    v.unitTBH = unitTBH;
+    v.hayHR = hayHR;
+    v.HR = HR;
     CompletarInforme(v);
     return v;
+}
+
+void frmResultadosBase::PublicarFrio(double TS, double TBH, bool hayTBH, double TPR, double HR, bool hayHR,
+                                     const std::array<QString, 5> &unitTemp)
+{
+    const QString gradosF = QStringLiteral("°F");
+    this->TS = Unidades().Convert(gradosF, unitTemp[1], TS);
+    unitTS = unitTemp[1];
+    this->TBH = Unidades().Convert(gradosF, unitTemp[3], TBH);
+    unitTBH = unitTemp[3];
+    this->TPR = Unidades().Convert(gradosF, unitTemp[4], TPR);
+    unitTPR = unitTemp[4];
+    this->hayTBH = hayTBH;
+    this->hayHR = hayHR;
+    this->HR = HR;
 }
 
 void frmResultadosBase::cmdInformeTecnico_Click() { modTesmora::GenerarInformeTecnico(this); }

@@ -68,6 +68,16 @@ public:
     QString MaterialSD;
     double TS = 0.0;
     QString unitTS;
+    // Left by the calculation of a cold window besides those (PublicarFrio):
+    // the dew point and the wet bulb in the units the user chose, whether the
+    // wet bulb and the relative humidity (%) were given, and the humidity.
+    bool hayHR = false;
+    bool hayTBH = false;
+    double HR = 0.0;
+    double TBH = 0.0;
+    double TPR = 0.0;
+    QString unitTBH;
+    QString unitTPR;
 
     // Runs the activation handling (the main window's commands are refreshed).
     void Activar();
@@ -85,8 +95,8 @@ public:
     QPushButton *cmdAnalisisEconomico() const { return cmdAnalisisEconomico_; }
     QPushButton *cmdConceptosTecnicos() const { return cmdConceptosTecnicos_; }
 
-    // IVentanaResultados: the members above, then the window's own
-    // (CompletarInforme).
+    // IVentanaResultados: the members above (a hot window's cold values stay
+    // empty), then the window's own (CompletarInforme).
     ValoresResultados ValoresInforme() const override;
 
     // Builds and shows the technical report of this window.
@@ -98,6 +108,12 @@ protected:
     virtual void AnalisisEconomico() {}
     // Adds the window's own published values for the technical report.
     virtual void CompletarInforme(ValoresResultados &) const {}
+
+    // What a cold calculation publishes of its inputs: TS, TBH and TPR in °F,
+    // kept in unitTemp[1], [3] and [4] (the units of TI, TS, TA, TBH, TPR),
+    // the humidity and which optional values were given.
+    void PublicarFrio(double TS, double TBH, bool hayTBH, double TPR, double HR, bool hayHR,
+                      const std::array<QString, 5> &unitTemp);
 
     // Shows the grid and fills it from a result record.
     void Llenar(const GrillaResultados::Descripcion &descripcion, std::span<const double> valores,

@@ -25,7 +25,7 @@ FormaResultados Forma()
 }  // namespace
 
 frmResultadosSuperficiesCilindricas::frmResultadosSuperficiesCilindricas(QWidget *parent)
-    : frmResultadosBase(Forma(), parent)
+    : frmResultadosTuberiaBase(Forma(), parent)
 {
 }
 
@@ -49,7 +49,7 @@ bool frmResultadosSuperficiesCilindricas::RealizarCalculosSC(const double &TI, c
     // A large pipe that needs no table row is worked with its whole diameter,
     // also when the calculation fails later on.
     D = DiametroCalculo(D, tipoAnalisis_);
-    const TablaTubos::FuenteTubos fuente = fuente_ ? fuente_ : TablaTubos::FuenteArchivo(modTesmora::ArchivoBaseDatos);
+    const TablaTubos::FuenteTubos fuente = Fuente();
 
     return Atrapar([&] {
         const ResultadoTuberiaCaliente r = CalcularTuberiaCaliente(d, fuente);
@@ -64,16 +64,7 @@ bool frmResultadosSuperficiesCilindricas::RealizarCalculosSC(const double &TI, c
         this->MaterialSA = MaterialSA;
         this->TS = Unidades().Convert(QStringLiteral("°F"), unitTemp[1], TS);
         this->unitTS = unitTemp[1];
-        const PerdidasDesnudas &p = r.Publicados;
-        DM = p.DM;
-        QDRL1 = p.QDRL1;
-        QDCL1 = p.QDCL1;
-        QDRL2 = p.QDRL2;
-        QDCL2 = p.QDCL2;
-        QDRDL1 = p.QDRDL1;
-        QDCDL1 = p.QDCDL1;
-        QDRDL2 = p.QDRDL2;
-        QDCDL2 = p.QDCDL2;
+        PublicarPerdidas(r.Publicados);
         Llenar(ResultadosTuberia::DescripcionGrilla(ResultadosTuberia::Caso::Caliente), r.Registro.Valores(), unitTemp);
     });
 }
@@ -86,19 +77,6 @@ bool frmResultadosSuperficiesCilindricas::RealizarCalculosSC(const double &TI, c
     double x = 0.0;
     double y = 0.0;
     return RealizarCalculosSC(TI, TS, TA, unitTemp, V, D, IdSA, EM, MaterialSA, false, 0, x, y);
-}
-
-void frmResultadosSuperficiesCilindricas::CompletarInforme(ValoresResultados &v) const
-{
-    v.DM = DM;
-    v.QDRL1 = QDRL1;
-    v.QDCL1 = QDCL1;
-    v.QDRDL1 = QDRDL1;
-    v.QDCDL1 = QDCDL1;
-    v.QDRL2 = QDRL2;
-    v.QDCL2 = QDCL2;
-    v.QDRDL2 = QDRDL2;
-    v.QDCDL2 = QDCDL2;
 }
 
 Formulario *frmResultadosSuperficiesCilindricas::cmdAnalisisEconomico_Click()

@@ -9,27 +9,20 @@
 // window itself is the one every results window shares
 // (forms/frmResultadosBase.h); the cold pipe window differs in its grid's
 // title and labels (ResultadosTuberia::DescripcionGrilla) and its buttons.
-#include "forms/frmResultadosBase.h"
-#include "pipes/TablaTubos.h"
+#include "pipes/frmResultadosTuberiaBase.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 
-class frmResultadosSuperficiesCilindricas : public frmResultadosBase {
+class frmResultadosSuperficiesCilindricas : public frmResultadosTuberiaBase {
     Q_OBJECT
 public:
     explicit frmResultadosSuperficiesCilindricas(QWidget *parent = nullptr);
 
-    // Left by a normal-mode calculation (the technical report and the
-    // economic analysis read them; MaterialSA, TS and unitTS: the base): the outer
-    // diameter of the bare pipe (plg), and the bare pipe's radiation (R) and
-    // convection (C) losses per foot (BTU/pie h) of the vertical (1) and the
-    // horizontal (2) run, from the ideal blocks and again from the practical
-    // ones (D).
-    double DM = 0.0;
-    double QDRL1 = 0.0, QDCL1 = 0.0, QDRDL1 = 0.0, QDCDL1 = 0.0;
-    double QDRL2 = 0.0, QDCL2 = 0.0, QDRDL2 = 0.0, QDCDL2 = 0.0;
+    // A normal-mode calculation leaves MaterialSA, TS and unitTS (the base)
+    // and the bare pipe's diameter and losses (frmResultadosTuberiaBase); the
+    // technical report and the economic analysis read them.
 
     // The calculation entry. Temperatures in °F, V in "mi/h", D the nominal
     // diameter in plg; unitTemp holds the units the user chose for TI, TS and
@@ -50,20 +43,11 @@ public:
                             const double &V, double &D, const std::int16_t &IdSA, const double &EM,
                             const QString &MaterialSA);
 
-    // Where the calculation reads the pipe table; by default the materials
-    // database of the program (ArchivoBaseDatos) at each calculation.
-    void setFuenteTubos(TablaTubos::FuenteTubos fuente) { fuente_ = std::move(fuente); }
-
     // "&Análisis Económico": opens one more economic analysis window of a hot
     // pipe, titled with the product and numbered, and returns it (nullptr
     // when that window is not part of the program).
     Formulario *cmdAnalisisEconomico_Click();
 
 protected:
-    // The diameter and the bare pipe's losses for the technical report.
-    void CompletarInforme(ValoresResultados &v) const override;
     void AnalisisEconomico() override { cmdAnalisisEconomico_Click(); }
-
-private:
-    TablaTubos::FuenteTubos fuente_;
 };

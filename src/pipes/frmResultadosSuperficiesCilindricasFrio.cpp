@@ -4,7 +4,6 @@
 #include "pipes/ResultadosTuberia.h"
 #include "platform/Mensajes.h"
 #include "shell/Estado.h"
-#include "units/classUnidades.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ FormaResultados Forma()
 }  // namespace
 
 frmResultadosSuperficiesCilindricasFrio::frmResultadosSuperficiesCilindricasFrio(QWidget *parent)
-    : frmResultadosBase(Forma(), parent)
+    : frmResultadosTuberiaBase(Forma(), parent)
 {
 }
 
@@ -41,7 +40,7 @@ bool frmResultadosSuperficiesCilindricasFrio::RealizarCalculosSCFrio(
     d.K = K;
     d.IdSA = IdSA;
     d.EM = EM;
-    const TablaTubos::FuenteTubos fuente = fuente_ ? fuente_ : TablaTubos::FuenteArchivo(modTesmora::ArchivoBaseDatos);
+    const TablaTubos::FuenteTubos fuente = Fuente();
 
     ResultadoTuberiaFria resultado;
     try {
@@ -58,49 +57,10 @@ bool frmResultadosSuperficiesCilindricasFrio::RealizarCalculosSCFrio(
         return false;
     }
     return Atrapar([&] {
-        classUnidades &u = Unidades();
-        const QString gradosF = QStringLiteral("°F");
         this->MaterialSA = MaterialSA;
-        this->TS = u.Convert(gradosF, unitTemp[1], TS);
-        unitTS = unitTemp[1];
-        this->TBH = u.Convert(gradosF, unitTemp[3], TBH);
-        unitTBH = unitTemp[3];
-        this->TPR = u.Convert(gradosF, unitTemp[4], TPR);
-        unitTPR = unitTemp[4];
-        this->hayTBH = hayTBH;
-        this->hayHR = hayHR;
-        this->HR = HR;
-        const PerdidasDesnudas &p = resultado.Publicados;
-        DM = p.DM;
-        QDRL1 = p.QDRL1;
-        QDCL1 = p.QDCL1;
-        QDRDL1 = p.QDRDL1;
-        QDCDL1 = p.QDCDL1;
-        QDRL2 = p.QDRL2;
-        QDCL2 = p.QDCL2;
-        QDRDL2 = p.QDRDL2;
-        QDCDL2 = p.QDCDL2;
+        PublicarFrio(TS, TBH, hayTBH, TPR, HR, hayHR, unitTemp);
+        PublicarPerdidas(resultado.Publicados);
         Llenar(ResultadosTuberia::DescripcionGrilla(ResultadosTuberia::Caso::Frio), resultado.Registro.Valores(),
                {unitTemp[0], unitTemp[1], unitTemp[2]});
     });
-}
-
-void frmResultadosSuperficiesCilindricasFrio::CompletarInforme(ValoresResultados &v) const
-{
-    v.TPR = TPR;
-    v.unitTPR = unitTPR;
-    v.hayTBH = hayTBH;
-    v.TBH = TBH;
-    v.unitTBH = unitTBH;
-    v.hayHR = hayHR;
-    v.HR = HR;
-    v.DM = DM;
-    v.QDRL1 = QDRL1;
-    v.QDCL1 = QDCL1;
-    v.QDRDL1 = QDRDL1;
-    v.QDCDL1 = QDCDL1;
-    v.QDRL2 = QDRL2;
-    v.QDCL2 = QDCL2;
-    v.QDRDL2 = QDRDL2;
-    v.QDCDL2 = QDCDL2;
 }
