@@ -1,7 +1,7 @@
 // Charts of hot pipes in their window, and the chart page: what the print
 // and preview dispatch hands on for a chart window, the page in the preview,
 // and the page printed (to a PDF file through the printer seam).
-#include "pipes/EntornoVentanasTuberias.h"
+#include "EntornoGraficas.h"
 
 #include "flat/frmDatosEntradaSuperficiesPlanas.h"
 #include "pipes/frmDatosEntradaSuperficiesCilindricas.h"
@@ -17,16 +17,11 @@
 #include "runtime/TextoNumero.h"
 #include "shell/Opciones.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
-
-using prueba::EntornoVentanasTuberias;
 
 namespace {
 
@@ -48,18 +43,13 @@ int Pixeles(const QImage &imagen, QRgb color)
 const QRgb kAzul = qRgb(0, 0, 255);
 const QRgb kRojo = qRgb(255, 0, 0);
 
-class PaginaGrafica : public EntornoVentanasTuberias {
+class PaginaGrafica : public prueba::EntornoGraficas {
 protected:
     void SetUp() override
     {
         modTesmora::CargarOpciones();  // the page setup's report font
-        EntornoVentanasTuberias::SetUp();
+        EntornoGraficas::SetUp();
         RegistrarImpresion();
-        RegistrarVentanasGraficas();
-        modImprimir::Orientacion = 1;
-        modImprimir::TamanoPapel = 1;
-        modImprimir::MargenDerecho = 15;
-        modImprimir::MargenIzquierdo = 15;
         auto &s = modImprimir::ServiciosDeImpresora();
         s.Dialogo = [](QPrinter &) { return true; };
         s.Trabajo = [this](QPrinter &, const DocumentoPaginas &paginas, int) {
@@ -71,57 +61,8 @@ protected:
     void TearDown() override
     {
         modImprimir::ServiciosDeImpresora() = modImprimir::ServiciosImpresoraDelSistema();
-        EntornoVentanasTuberias::TearDown();
+        EntornoGraficas::TearDown();
         mdiTesmora::ServiciosRegistrados() = {};
-    }
-
-    // A complete hot pipe input window (Mantas para Tubería): 400 °F
-    // inside, 120 °F design surface, 80 °F ambient, still air, the nominal
-    // diameter in plg, finish 5 with emissivity 0.9.
-    frmDatosEntradaSuperficiesCilindricas *Tuberia(const char *diametro)
-    {
-        mdi->Accion(QStringLiteral("mnuATCAOPCTMantas"))->trigger();
-        auto *v = Ventanas<frmDatosEntradaSuperficiesCilindricas>().last();
-        const char *valores[] = {"400", "120", "80", "0", diametro};
-        const char *unidades[] = {"°F", "°F", "°F", "mi/h", "plg"};
-        for (int i = 1; i <= 5; ++i) {
-            v->cboUnidad(i)->setCurrentText(QString::fromUtf8(unidades[i - 1]));
-            v->setTextoValor(i, QString::fromLatin1(valores[i - 1]));
-        }
-        v->setTextoValor(6, QStringLiteral("5"));
-        v->setTextoValor(7, QStringLiteral("0.9"));
-        QApplication::processEvents();
-        return v;
-    }
-
-    // A complete hot flat input window (product 1), 400/140/80 °F.
-    frmDatosEntradaSuperficiesPlanas *Plana()
-    {
-        mdi->Accion(QStringLiteral("mnuATCAOPCEMantas80"))->trigger();
-        auto *v = Ventanas<frmDatosEntradaSuperficiesPlanas>().last();
-        const char *valores[] = {"400", "140", "80", "0"};
-        for (int i = 1; i <= 4; ++i) {
-            v->cboUnidad(i)->setCurrentText(i <= 3 ? QStringLiteral("°F") : QStringLiteral("mi/h"));
-            v->setTextoValor(i, QString::fromLatin1(valores[i - 1]));
-        }
-        v->setTextoValor(5, QStringLiteral("17"));
-        v->setTextoValor(7, QStringLiteral("1"));
-        QApplication::processEvents();
-        return v;
-    }
-
-    // Runs a chart command of the main window on the active window.
-    frmGraficas *Graficar(int tipo)
-    {
-        QMenu *menu = mdi->findChild<QMenu *>(QStringLiteral("mnuATGraficar"));
-        emit menu->aboutToShow();
-        QAction *a = mdi->Accion(tipo == 1 ? QStringLiteral("mnuATGTSvsEspesor") : QStringLiteral("mnuATGPQvsEspesor"));
-        if (!a->isEnabled())
-            return nullptr;
-        a->trigger();
-        QApplication::processEvents();
-        auto lista = Ventanas<frmGraficas>();
-        return lista.isEmpty() ? nullptr : lista.last();
     }
 
     QTemporaryDir dir;
@@ -200,7 +141,7 @@ TEST_F(PaginaGrafica, UnDiametroQueFaltaDaUnMensajeYDejaLaVentanaVacia)
 
 TEST_F(PaginaGrafica, LaVentanaEntregaSuGraficaParaImprimir)
 {
-    Plana();
+    Datos("400", "140", "80");
     frmGraficas *g = Graficar(1);
     ASSERT_TRUE(g);
     const std::optional<modImprimir::DocumentoImprimible> d = modImprimir::DocumentoDeVentana(g);
@@ -219,7 +160,7 @@ TEST_F(PaginaGrafica, LaVentanaEntregaSuGraficaParaImprimir)
 
 TEST_F(PaginaGrafica, VistaPreliminarDeLaPaginaDeGrafica)
 {
-    Plana();
+    Datos("400", "140", "80");
     frmGraficas *g = Graficar(2);
     ASSERT_TRUE(g);
     QString caption;
@@ -248,7 +189,7 @@ TEST_F(PaginaGrafica, VistaPreliminarDeLaPaginaDeGrafica)
 
 TEST_F(PaginaGrafica, LaPaginaDeGraficaSeImprime)
 {
-    Plana();
+    Datos("400", "140", "80");
     frmGraficas *g = Graficar(1);
     ASSERT_TRUE(g);
     Guion::Limpiar();

@@ -2,8 +2,7 @@
 // window's chart commands, its caption, size, tabs and kind codes, the
 // read-out under the mouse, redrawing, a failed validation, closing while
 // the points are computed, and saving the chart as a bitmap.
-#include "AyudaGraficas.h"
-#include "flat/EntornoVentanasPlanas.h"
+#include "EntornoGraficas.h"
 
 #include "flat/frmDatosEntradaSuperficiesPlanas.h"
 #include "platform/GridModel.h"
@@ -25,42 +24,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-using prueba::EntornoVentanasPlanas;
-
 namespace {
 
-class VentanaGraficas : public EntornoVentanasPlanas {
-protected:
-    void SetUp() override
-    {
-        EntornoVentanasPlanas::SetUp();
-        RegistrarVentanasGraficas();
-        modImprimir::Orientacion = 1;
-        modImprimir::TamanoPapel = 1;
-        modImprimir::MargenDerecho = 15;
-        modImprimir::MargenIzquierdo = 15;
-    }
-
-    // A complete hot flat input window (product 1): TI, TS, TA in °F, still
-    // air, aluminium sheet outside, oxidised steel bare.
-    frmDatosEntradaSuperficiesPlanas *Datos(const char *ti, const char *ts, const char *ta)
-    {
-        mdi->Accion(QStringLiteral("mnuATCAOPCEMantas80"))->trigger();
-        auto *v = Ventanas<frmDatosEntradaSuperficiesPlanas>().last();
-        const char *valores[] = {ti, ts, ta, "0"};
-        for (int i = 1; i <= 4; ++i) {
-            v->cboUnidad(i)->setCurrentText(i <= 3 ? QStringLiteral("°F") : QStringLiteral("mi/h"));
-            v->setTextoValor(i, QString::fromLatin1(valores[i - 1]));
-        }
-        v->setTextoValor(5, QStringLiteral("17"));
-        v->setTextoValor(7, QStringLiteral("1"));
-        QApplication::processEvents();
-        return v;
-    }
-
-    // Runs a chart command of the main window on the active window.
-    frmGraficas *Graficar(int tipo) { return prueba::GraficarVentanaActiva(mdi, tipo); }
-};
+class VentanaGraficas : public prueba::EntornoGraficas {};
 
 }  // namespace
 
