@@ -19,13 +19,7 @@ TablaEntrada::Tabla CrearTabla()
     t.CeroEnCodigoVacio = false;
     t.ActivarConservaGuardado = true;
 
-    t.Campos.push_back(NuevoCampo(u"&Temperatura Interior:", u"Temperatura Interior", "TemperaturaInterior", "Temperatura"));
-    t.Campos.push_back(NuevoCampo(u"Temperat&ura Superficie Aislamiento:", u"Temperatura de la Superficie del Aislamiento",
-                                  "TemperaturaSuperficieAislamiento", "Temperatura"));
-    t.Campos.push_back(NuevoCampo(u"Temperatura Am&biente:", u"Temperatura Ambiente", "TemperaturaAmbiente", "Temperatura"));
-    Campo velocidad = NuevoCampo(u"&Velocidad del Aire:", u"Velocidad del Aire", "VelocidadAire", "Velocidad");
-    velocidad.UnidadInicial = MillasHora;
-    t.Campos.push_back(velocidad);
+    AgregarCamposCalor(t);
 
     t.Acabados.push_back(AcabadoSuperficieExterior());
     t.Acabados.push_back(AcabadoSuperficieDesnuda());

@@ -319,7 +319,18 @@ std::int16_t CodigoAcabado(const QString &texto)
     }
 }
 
-// --- Cold windows ---------------------------------------------------------------------
+// --- Hot and cold windows ----------------------------------------------------------------
+
+void AgregarCamposCalor(Tabla &t)
+{
+    t.Campos.push_back(NuevoCampo(u"&Temperatura Interior:", u"Temperatura Interior", "TemperaturaInterior", "Temperatura"));
+    t.Campos.push_back(NuevoCampo(u"Temperat&ura Superficie Aislamiento:", u"Temperatura de la Superficie del Aislamiento",
+                                  "TemperaturaSuperficieAislamiento", "Temperatura"));
+    t.Campos.push_back(NuevoCampo(u"Temperatura Am&biente:", u"Temperatura Ambiente", "TemperaturaAmbiente", "Temperatura"));
+    Campo velocidad = NuevoCampo(u"&Velocidad del Aire:", u"Velocidad del Aire", "VelocidadAire", "Velocidad");
+    velocidad.UnidadInicial = MillasHora;
+    t.Campos.push_back(velocidad);
+}
 
 void AgregarCamposFrio(Tabla &t, int etiquetaHumedad)
 {

@@ -221,7 +221,13 @@ std::optional<double> Convertir(const classUnidades &unit, const QString &de, co
 // (halves to the even one); 0 when it does not fit 16 bits.
 std::int16_t CodigoAcabado(const QString &texto);
 
-// --- Cold windows ------------------------------------------------------------
+// --- Hot and cold windows ------------------------------------------------------
+
+// The four value rows every hot window opens with: 1 interior temperature,
+// 2 insulation-surface temperature, 3 ambient temperature (the boxes
+// ValidarTemperaturasCalor checks), 4 air speed.
+void AgregarCamposCalor(Tabla &tabla);
+
 
 // The seven value rows every cold window opens with: 1 interior temperature,
 // 2 dry-bulb (ambient) temperature, 3 wet bulb (may stay empty), 4 dew point,

@@ -11,38 +11,16 @@ using namespace TablaEntrada;
 
 namespace {
 
-const QString kGradosF = QStringLiteral("°F");
-const QString kMillasHora = QStringLiteral("mi/h");
-const QString kPulgadas = QStringLiteral("plg");
-
 TablaEntrada::Tabla CrearTabla()
 {
-    TablaEntrada::Tabla t;
-    t.NombreVentana = QStringLiteral("frmDatosEntradaSuperficiesCilindricas");
-    t.Titulo = QStringLiteral("Cálculo de Espesor Óptimo - Pérdida de Calor - Tuberías");
-    t.CodigoCompleto = QStringLiteral("5");
+    TablaEntrada::Tabla t = NuevaTabla(QStringLiteral("frmDatosEntradaSuperficiesCilindricas"),
+                                       QStringLiteral("Cálculo de Espesor Óptimo - Pérdida de Calor - Tuberías"),
+                                       QStringLiteral("5"));
 
-    auto campo = [](const char16_t *etiqueta, const char16_t *tooltip, const char *variable, const char *tipoUnidad) {
-        Campo c;
-        c.Etiqueta = QString::fromUtf16(etiqueta);
-        c.Tooltip = QString::fromUtf16(tooltip);
-        c.Variable = QString::fromLatin1(variable);
-        c.TipoUnidad = QString::fromLatin1(tipoUnidad);
-        return c;
-    };
-    for (Campo c : {campo(u"&Temperatura Interior:", u"Temperatura Interior", "TemperaturaInterior", "Temperatura"),
-                    campo(u"Temperat&ura Superficie Aislamiento:", u"Temperatura de la Superficie del Aislamiento",
-                          "TemperaturaSuperficieAislamiento", "Temperatura"),
-                    campo(u"Temperatura Am&biente:", u"Temperatura Ambiente", "TemperaturaAmbiente", "Temperatura")}) {
-        c.Negativo = true;
-        t.Campos.push_back(c);
-    }
-    Campo velocidad = campo(u"&Velocidad del Aire:", u"Velocidad del Aire", "VelocidadAire", "Velocidad");
-    velocidad.UnidadInicial = kMillasHora;
-    t.Campos.push_back(velocidad);
-    Campo diametro = campo(u"&Diámetro de la tubería a aislar:", u"Diametro de la tubería a aislar", "DiametroTuberia",
-                           "Longitud");
-    diametro.UnidadInicial = kPulgadas;
+    AgregarCamposCalor(t);
+    Campo diametro = NuevoCampo(u"&Diámetro de la tubería a aislar:", u"Diametro de la tubería a aislar",
+                                "DiametroTuberia", "Longitud");
+    diametro.UnidadInicial = Pulgadas;
     diametro.Articulo = QStringLiteral("el ");
     diametro.Positivo = true;
     t.Campos.push_back(diametro);
@@ -95,11 +73,11 @@ DatosCalculo Convertir(const Entrada &entrada, const classUnidades &unit)
         return TablaEntrada::Convertir(unit, entrada.Unidad.value(caja - 1), a, rt::Val(entrada.Valor.value(caja - 1)))
             .value_or(0.0);
     };
-    d.TI = valor(1, kGradosF);
-    d.TS = valor(2, kGradosF);
-    d.TA = valor(3, kGradosF);
-    d.V = valor(4, kMillasHora);
-    d.D = valor(5, kPulgadas);
+    d.TI = valor(1, GradosF);
+    d.TS = valor(2, GradosF);
+    d.TA = valor(3, GradosF);
+    d.V = valor(4, MillasHora);
+    d.D = valor(5, Pulgadas);
     d.IdSA = CodigoAcabado(entrada.Valor.value(5));
     d.EM = rt::Val(entrada.Valor.value(6));
     d.TipoAnalisis = entrada.TipoAnalisis;
