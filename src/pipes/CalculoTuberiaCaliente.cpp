@@ -1,7 +1,7 @@
 #include "pipes/CalculoTuberiaCaliente.h"
 
+#include "pipes/ConstantesTuberia.h"
 #include "runtime/Aritmetica.h"
-#include "runtime/Biseccion.h"
 #include "runtime/ErrorEjecucion.h"
 #include "shell/Productos.h"
 
@@ -12,27 +12,12 @@ using rt::Real;
 
 namespace {
 
-// °F to absolute degrees (°R as the radiation formula takes them).
-constexpr double kAbsoluto = 459.6;
-// Radiation coefficient, BTU/pie² h per (°R/100)⁴.
-constexpr double kRadiacion = 0.174;
-// Free-convection coefficients of a vertical and of a horizontal pipe.
-constexpr double kVertical = 1.235;
-constexpr double kHorizontal = 1.016;
-constexpr double kExponenteDiametro = 0.2;
-constexpr double kExponenteMedia = 0.181;
-constexpr double kExponenteDiferencia = 1.266;
-// Extra diameter of the first insulated surface assumed, plg (1.5 plg of
-// insulation all round).
-constexpr double kAumentoInicial = 3.0;
+using namespace ConstantesTuberia;
+
 // From this nominal diameter on (plg) products 8 to 11 need no table row.
 constexpr double kDiametroSinTabla = 14.0;
 // The ready-made sections.
 constexpr std::int32_t kCanuelas = 12;
-// Heat-flux match of the surface-temperature search, BTU/pie² h.
-constexpr double kToleranciaFlujo = 0.01;
-// Thickness match of the radius search, plg.
-constexpr double kToleranciaRadio = 0.001;
 // Per-foot values: a flux times π·d/12 (d in plg).
 constexpr double kPi = std::numbers::pi;
 
@@ -53,15 +38,15 @@ public:
 
 private:
     // ((T + 459.6) / 100)⁴
-    static Real Absoluto(Real t) { return rt::pow((t + kAbsoluto) / 100, Real(4)); }
+    static Real Absoluto(Real t) { return rt::pow((t + GradosAbsolutos) / 100, Real(4)); }
     // Radiation loss of the insulated surface at t.
-    Real Radiacion(Real t) const { return kRadiacion * d_.EM * (Absoluto(t) - Absoluto(d_.TA)); }
+    Real Radiacion(Real t) const { return CoeficienteRadiacion * d_.EM * (Absoluto(t) - Absoluto(d_.TA)); }
     // Still-air convection loss of a surface at t, diameter d, coefficient c.
     Real Conveccion(Real t, Real d, double c) const
     {
-        return c * rt::pow(1 / d, Real(kExponenteDiametro)) *
-               rt::pow(2 / ((t + kAbsoluto) + (Real(d_.TA) + kAbsoluto)), Real(kExponenteMedia)) *
-               rt::pow(t - d_.TA, Real(kExponenteDiferencia));
+        return c * rt::pow(1 / d, Real(ExponenteDiametro)) *
+               rt::pow(2 / ((t + GradosAbsolutos) + (Real(d_.TA) + GradosAbsolutos)), Real(ExponenteMedia)) *
+               rt::pow(t - d_.TA, Real(ExponenteDiferencia));
     }
     // Loss of the insulated surface at t with the actual air.
     Real Perdida(Real t, double c) const { return Radiacion(t) + viento_ * Conveccion(t, dins_, c); }
@@ -94,7 +79,7 @@ private:
 
 bool Calculo::BuscarTemperatura(double objetivo, double c, double &temperatura) const
 {
-    const rt::ResultadoBiseccion b = rt::Biseccion(d_.TA, Real(d_.TS) + d_.TS, objetivo, kToleranciaFlujo,
+    const rt::ResultadoBiseccion b = rt::Biseccion(d_.TA, Real(d_.TS) + d_.TS, objetivo, ToleranciaFlujo,
                                                    [&](double t) -> double { return Perdida(t, c); });
     if (b.Hallado)
         temperatura = b.X;
@@ -103,13 +88,10 @@ bool Calculo::BuscarTemperatura(double objetivo, double c, double &temperatura) 
 
 double Calculo::BuscarEspesor(double Eeq) const
 {
-    // The outer radius r of a cylindrical layer as thick, for conduction, as
-    // a flat layer Eeq: r·ln(r/r1) = Eeq. Met or not, the last r gives the
-    // thickness.
+    // The outer radius of the cylindrical layer as thick as the flat layer
+    // Eeq: met or not, the last radius tried gives the thickness.
     const double r1 = Real(dreal_) / 2;
-    const rt::ResultadoBiseccion b = rt::Biseccion(r1, Real(r1) + Eeq, Eeq, kToleranciaRadio,
-                                                   [&](double r) -> double { return Real(r) * rt::log(Real(r) / r1); });
-    return Real(b.X) - r1;
+    return Real(RadioEquivalente(r1, Eeq).X) - r1;
 }
 
 Bloque Calculo::Valores(double t, double c) const
@@ -127,7 +109,7 @@ Bloque Calculo::Valores(double t, double c) const
     b.Eeq = (TI - t) * b.k / b.Qt;
     b.f = (TI - t) * b.k / ((Real(t) - TA) * b.Eeq);
     // The bare pipe, at TI, without an emissivity factor.
-    b.Qdr = kRadiacion * (Absoluto(TI) - Absoluto(TA));
+    b.Qdr = CoeficienteRadiacion * (Absoluto(TI) - Absoluto(TA));
     b.Qdc = viento_ * Conveccion(TI, dreal_, c);
     b.Qdt = Real(b.Qdr) + b.Qdc;
     b.Ef = (Real(b.Qdt) - b.Qt) / b.Qdt * 100;
@@ -184,13 +166,13 @@ ResultadoTuberiaCaliente Calculo::Ejecutar()
         dreal_ = D_;
         dint_ = D_;
     }
-    const double dins0 = Real(dreal_) + kAumentoInicial;
+    const double dins0 = Real(dreal_) + AumentoDiametro;
     dins_ = dins0;
 
     // Wind factor (1 in still air) and the target flux: the vertical pipe at
     // the design surface temperature, still air, first insulated diameter.
     viento_ = rt::pow((88 * Real(d_.V) + 68.9) / 68.9, Real(0.5));
-    const double q0 = Radiacion(d_.TS) + Conveccion(d_.TS, dins0, kVertical);
+    const double q0 = Radiacion(d_.TS) + Conveccion(d_.TS, dins0, CoeficienteVertical);
 
     const Real r1 = Real(dreal_) / 2;
     // The flux the ideal surface temperature drives through the practical
@@ -200,16 +182,16 @@ ResultadoTuberiaCaliente Calculo::Ejecutar()
     };
 
     // Vertical run.
-    const Bloque v1 = CalcularBloque(q0, kVertical, u"tubería vertical, espesor ideal");
+    const Bloque v1 = CalcularBloque(q0, CoeficienteVertical, u"tubería vertical, espesor ideal");
     const double Ev = BuscarEspesor(v1.Eeq);
     double r2v = 0.0;
     const double Epv = Practico(Ev, r2v);
     const double Qpv = fluxPractico(v1, r2v);
-    const Bloque v2 = CalcularBloque(Qpv, kVertical, u"tubería vertical, espesor práctico");
+    const Bloque v2 = CalcularBloque(Qpv, CoeficienteVertical, u"tubería vertical, espesor práctico");
     const double dinsV2 = dins_;
 
     // Horizontal run, against the same target flux.
-    const Bloque h1 = CalcularBloque(q0, kHorizontal, u"tubería horizontal, espesor ideal");
+    const Bloque h1 = CalcularBloque(q0, CoeficienteHorizontal, u"tubería horizontal, espesor ideal");
     // The per-foot values of both ideal blocks use the insulated diameter in
     // force now (for products 8 to 11 that of the vertical practical thickness).
     const double dinsIdeal = dins_;
@@ -217,7 +199,7 @@ ResultadoTuberiaCaliente Calculo::Ejecutar()
     double r2h = 0.0;
     const double Eph = Practico(Eh, r2h);
     const double Qph = fluxPractico(h1, r2h);
-    const Bloque h2 = CalcularBloque(Qph, kHorizontal, u"tubería horizontal, espesor práctico");
+    const Bloque h2 = CalcularBloque(Qph, CoeficienteHorizontal, u"tubería horizontal, espesor práctico");
     const double dinsH2 = dins_;
 
     // The record.

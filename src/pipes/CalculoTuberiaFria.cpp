@@ -1,7 +1,7 @@
 #include "pipes/CalculoTuberiaFria.h"
 
+#include "pipes/ConstantesTuberia.h"
 #include "runtime/Aritmetica.h"
-#include "runtime/Biseccion.h"
 #include "runtime/ErrorEjecucion.h"
 
 #include <cmath>
@@ -10,22 +10,8 @@ using rt::Real;
 
 namespace {
 
-// °F to absolute degrees (°R as the radiation formula takes them).
-constexpr double kAbsoluto = 459.6;
-// Radiation coefficient, BTU/pie² h per (°R/100)⁴.
-constexpr double kRadiacion = 0.174;
-// Free-convection coefficients of a vertical and of a horizontal pipe.
-constexpr double kVertical = 1.235;
-constexpr double kHorizontal = 1.016;
-constexpr double kExponenteDiametro = 0.2;
-constexpr double kExponenteMedia = 0.181;
-constexpr double kExponenteDiferencia = 1.266;
-// Extra diameter of the insulated surface, plg.
-constexpr double kAumento = 3.0;
-// Thickness match of the radius search, plg.
-constexpr double kToleranciaRadio = 0.001;
-// Heat-flux match of the surface-temperature search, BTU/pie² h.
-constexpr double kToleranciaFlujo = 0.01;
+using namespace ConstantesTuberia;
+
 // Per-foot values of cold pipes: a flux times π·d/12 with π taken as 3.1416.
 constexpr double kPi = 3.1416;
 
@@ -50,16 +36,16 @@ public:
 
 private:
     // ((T + 459.6) / 100)⁴
-    static Real Absoluto(Real t) { return rt::pow((t + kAbsoluto) / 100, Real(4)); }
+    static Real Absoluto(Real t) { return rt::pow((t + GradosAbsolutos) / 100, Real(4)); }
     // Radiation gain of the insulated surface at t.
-    Real Radiacion(Real t) const { return kRadiacion * d_.EM * (Absoluto(d_.TA) - Absoluto(t)); }
+    Real Radiacion(Real t) const { return CoeficienteRadiacion * d_.EM * (Absoluto(d_.TA) - Absoluto(t)); }
     // Convection gain of a surface at t, diameter d, coefficient c, with the
     // actual air.
     Real Conveccion(Real t, Real d, double c) const
     {
-        return c * rt::pow(1 / d, Real(kExponenteDiametro)) *
-               rt::pow(2 / ((t + kAbsoluto) + (Real(d_.TA) + kAbsoluto)), Real(kExponenteMedia)) *
-               rt::pow(d_.TA - t, Real(kExponenteDiferencia)) * viento_;
+        return c * rt::pow(1 / d, Real(ExponenteDiametro)) *
+               rt::pow(2 / ((t + GradosAbsolutos) + (Real(d_.TA) + GradosAbsolutos)), Real(ExponenteMedia)) *
+               rt::pow(d_.TA - t, Real(ExponenteDiferencia)) * viento_;
     }
     // A flux per square foot as a flow per foot of pipe of diameter d.
     static Real PorPie(Real q, Real d) { return q * kPi * d / 12; }
@@ -113,8 +99,7 @@ double Calculo::BuscarEspesor(double Eeq, const char16_t *caso) const
                                          "ningún espesor de aislamiento la da (%1)."),
                           caso);
     const double r1 = Real(dreal_) / 2;
-    const rt::ResultadoBiseccion b = rt::Biseccion(r1, Real(r1) + Eeq, Eeq, kToleranciaRadio,
-                                                   [&](double r) -> double { return Real(r) * rt::log(Real(r) / r1); });
+    const rt::ResultadoBiseccion b = RadioEquivalente(r1, Eeq);
     if (b.Hallado)
         return Real(b.X) - r1;
     throw SinSolucion(QStringLiteral("No se encontró el espesor ideal de aislamiento (%1)."), caso);
@@ -125,7 +110,7 @@ double Calculo::BuscarTemperatura(double Qp, double c, const char16_t *caso) con
     // The gain falls as the surface warms: the search runs on its opposite.
     // A gain outside what the surface gains between the interior and the
     // ambient temperature closes the interval on one end without a result.
-    const rt::ResultadoBiseccion b = rt::Biseccion(d_.TI, d_.TA, -Qp, kToleranciaFlujo, [&](double t) -> double {
+    const rt::ResultadoBiseccion b = rt::Biseccion(d_.TI, d_.TA, -Qp, ToleranciaFlujo, [&](double t) -> double {
         return -(Radiacion(t) + Conveccion(t, dins_, c));
     });
     if (b.Hallado)
@@ -158,12 +143,12 @@ ResultadoTuberiaFria Calculo::Ejecutar()
     fila_ = tubos_(d_.D);
     dreal_ = fila_.Real;
     dint_ = fila_.Interior;
-    dins_ = Real(dreal_) + kAumento;
+    dins_ = Real(dreal_) + AumentoDiametro;
     viento_ = rt::pow((88 * Real(d_.V) + 68.9) / 68.9, Real(0.5));
-    Qvd_ = kRadiacion * (Absoluto(d_.TA) - Absoluto(d_.TI));
+    Qvd_ = CoeficienteRadiacion * (Absoluto(d_.TA) - Absoluto(d_.TI));
 
-    const Corrida v = Correr(kVertical, u"tubería vertical");
-    const Corrida h = Correr(kHorizontal, u"tubería horizontal");
+    const Corrida v = Correr(CoeficienteVertical, u"tubería vertical");
+    const Corrida h = Correr(CoeficienteHorizontal, u"tubería horizontal");
 
     ResultadoTuberiaFria resultado;
     RegistroResultadosTuberia &r = resultado.Registro;
@@ -194,8 +179,8 @@ ResultadoTuberiaFria Calculo::Ejecutar()
     PerdidasDesnudas &p = resultado.Publicados;
     p.DM = dreal_;
     p.QDRL1 = p.QDRDL1 = p.QDRL2 = p.QDRDL2 = PorPie(Qvd_, dreal_);
-    p.QDCL1 = p.QDCDL1 = PorPie(Conveccion(d_.TI, dreal_, kVertical), dreal_);
-    p.QDCL2 = p.QDCDL2 = PorPie(Conveccion(d_.TI, dreal_, kHorizontal), dreal_);
+    p.QDCL1 = p.QDCDL1 = PorPie(Conveccion(d_.TI, dreal_, CoeficienteVertical), dreal_);
+    p.QDCL2 = p.QDCDL2 = PorPie(Conveccion(d_.TI, dreal_, CoeficienteHorizontal), dreal_);
     return resultado;
 }
 
