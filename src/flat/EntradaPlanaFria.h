@@ -26,17 +26,8 @@ inline constexpr int NumeroCajas = 11;
 // The window's table.
 const TablaEntrada::Tabla &Tabla();
 
-// What the window shows: box texts 1..11 (index 0 = box 1), the units of
-// the rows' lists 1..7 (empty for rows 5 and 6) and whether each has one
-// selected.
-struct Entrada {
-    QStringList Valor;
-    QStringList Unidad;
-    std::vector<bool> UnidadElegida;
-    std::int32_t TipoAnalisis = 0;
-    QString MaterialSA;
-    QString MaterialSD;
-};
+// What the window shows when "C&alcular" is pressed.
+using TablaEntrada::Entrada;
 
 // The checks before a calculation (TablaEntrada::ValidarDatosFrio with
 // this window's table): the first fault shows its message (application

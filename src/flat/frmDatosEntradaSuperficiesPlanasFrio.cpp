@@ -8,31 +8,12 @@ frmDatosEntradaSuperficiesPlanasFrio::frmDatosEntradaSuperficiesPlanasFrio(QWidg
 {
 }
 
-EntradaPlanaFria::Entrada frmDatosEntradaSuperficiesPlanasFrio::Entrada() const
-{
-    EntradaPlanaFria::Entrada e;
-    e.Valor = Valores();
-    e.Unidad = Unidades();
-    e.UnidadElegida = Elegidas();
-    e.TipoAnalisis = tipoAnalisis_;
-    e.MaterialSA = MaterialSA();
-    e.MaterialSD = MaterialSD();
-    return e;
-}
-
-bool frmDatosEntradaSuperficiesPlanasFrio::ValidarDatos()
-{
-    TablaEntrada::Foco foco;
-    if (EntradaPlanaFria::ValidarDatos(Entrada(), Unit(), foco))
-        return true;
-    Enfocar(foco);
-    return false;
-}
+bool frmDatosEntradaSuperficiesPlanasFrio::ValidarDatos() { return ValidarCon(EntradaPlanaFria::ValidarDatos); }
 
 frmResultadosSuperficiesPlanasFrio *frmDatosEntradaSuperficiesPlanasFrio::cmdAceptar_Click()
 {
     return AbrirResultados<frmResultadosSuperficiesPlanasFrio>([this](frmResultadosSuperficiesPlanasFrio &r) {
-        const EntradaPlanaFria::DatosCalculoFrio d = EntradaPlanaFria::DatosCalculo(Entrada(), Unit());
+        const EntradaPlanaFria::DatosCalculoFrio d = EntradaPlanaFria::DatosCalculo(EntradaMostrada(), Unit());
         return r.RealizarCalculosSPFrio(d.TI, d.TS, d.TA, d.TBH, d.hayTBH, d.TPR, d.unitTemp, d.V, d.HR, d.hayHR, d.K,
                                         d.IdSA, d.EM, d.MaterialSA, d.IdSD, d.EM1, d.MaterialSD);
     });

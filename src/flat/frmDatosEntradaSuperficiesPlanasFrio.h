@@ -29,7 +29,4 @@ public:
 
 protected:
     void Calcular() override { cmdAceptar_Click(); }
-
-private:
-    EntradaPlanaFria::Entrada Entrada() const;
 };

@@ -24,6 +24,7 @@
 // A window's own rules (its ordering checks, the conversion of its inputs to
 // calculation units, the results window it opens) stay in the window.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -175,6 +176,20 @@ struct Vista {
 Vista VistaDesdeVariables(const Tabla &tabla, const classUnidades &unit);
 
 // --- Validation -------------------------------------------------------------
+
+// What an input window shows when "C&alcular" is pressed: the box texts
+// (index 0 = box 1), the units shown by the value rows' lists (empty for a
+// row without one), whether each row's list has a selection, the product
+// type and the names of the finishes found (the bare surface's: flat
+// windows).
+struct Entrada {
+    QStringList Valor;
+    QStringList Unidad;
+    std::vector<bool> UnidadElegida;
+    std::int32_t TipoAnalisis = 0;
+    QString MaterialSA;
+    QString MaterialSD;
+};
 
 // The control a failed validation moves the focus to.
 struct Foco {

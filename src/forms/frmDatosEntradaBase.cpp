@@ -361,6 +361,27 @@ std::vector<bool> frmDatosEntradaBase::Elegidas() const
     return e;
 }
 
+TablaEntrada::Entrada frmDatosEntradaBase::EntradaMostrada() const
+{
+    TablaEntrada::Entrada e;
+    e.Valor = Valores();
+    e.Unidad = Unidades();
+    e.UnidadElegida = Elegidas();
+    e.TipoAnalisis = tipoAnalisis_;
+    e.MaterialSA = MaterialSA();
+    e.MaterialSD = MaterialSD();
+    return e;
+}
+
+bool frmDatosEntradaBase::ValidarCon(bool (*validar)(const TablaEntrada::Entrada &, const classUnidades &, Foco &))
+{
+    Foco foco;
+    if (validar(EntradaMostrada(), Unit(), foco))
+        return true;
+    Enfocar(foco);
+    return false;
+}
+
 bool frmDatosEntradaBase::ValidarCampos(Foco &foco) const
 {
     const QStringList valores = Valores();

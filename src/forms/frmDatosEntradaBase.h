@@ -105,8 +105,13 @@ protected:
     QStringList Valores() const;
     QStringList Unidades() const;
     std::vector<bool> Elegidas() const;
+    // What the window shows, as its checks and conversion take it.
+    TablaEntrada::Entrada EntradaMostrada() const;
     // The shared field checks on what the window shows.
     bool ValidarCampos(TablaEntrada::Foco &foco) const;
+    // Runs a window's own checks on what it shows; a failure moves the focus
+    // to the control they name.
+    bool ValidarCon(bool (*validar)(const TablaEntrada::Entrada &, const classUnidades &, TablaEntrada::Foco &));
     // Moves the focus to the control a failed check names.
     void Enfocar(const TablaEntrada::Foco &foco);
 

@@ -48,7 +48,7 @@ const TablaEntrada::Tabla &Tabla()
 
 bool ValidarDatos(const Entrada &entrada, const classUnidades &unit, Foco &foco)
 {
-    if (!ValidarCampos(Tabla(), entrada.Valor, entrada.Unidad, entrada.Elegida, foco))
+    if (!ValidarCampos(Tabla(), entrada.Valor, entrada.Unidad, entrada.UnidadElegida, foco))
         return false;
 
     // The calculation holds the finish code in 16 bits: a larger one would

@@ -26,13 +26,7 @@ inline constexpr int NumeroListas = 5;
 const TablaEntrada::Tabla &Tabla();
 
 // What the window shows when "C&alcular" is pressed.
-struct Entrada {
-    QStringList Valor;          // boxes 1 to 7 (index 0 = box 1)
-    QStringList Unidad;         // lists 1 to 5
-    std::vector<bool> Elegida;  // whether each list has a selection
-    std::int32_t TipoAnalisis = 0;
-    QString MaterialSA;
-};
+using TablaEntrada::Entrada;
 
 // The checks of the window, in order: the field checks of the table (the
 // diameter must be above 0), a finish code that fits the calculation (at

@@ -39,7 +39,7 @@ const TablaEntrada::Tabla &Tabla()
 
 bool ValidarDatos(const Entrada &e, const classUnidades &unit, Foco &foco)
 {
-    return ValidarDatosFrio(Tabla(), e.TipoAnalisis, unit, e.Valor, e.Unidad, e.Elegida, foco);
+    return ValidarDatosFrio(Tabla(), e.TipoAnalisis, unit, e.Valor, e.Unidad, e.UnidadElegida, foco);
 }
 
 DatosCalculo Convertir(const Entrada &e, const classUnidades &unit)

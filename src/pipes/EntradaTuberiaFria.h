@@ -24,13 +24,7 @@ namespace EntradaTuberiaFria {
 const TablaEntrada::Tabla &Tabla();
 
 // What the window shows when "C&alcular" is pressed.
-struct Entrada {
-    QStringList Valor;          // boxes 1 to 10 (index 0 = box 1)
-    QStringList Unidad;         // lists of rows 1 to 8 (empty for rows 5 and 6)
-    std::vector<bool> Elegida;  // whether each row's list has a selection
-    std::int32_t TipoAnalisis = 0;
-    QString MaterialSA;
-};
+using TablaEntrada::Entrada;
 
 // The checks before a calculation (TablaEntrada::ValidarDatosFrio with
 // this window's table): the first failure shows its message and names the

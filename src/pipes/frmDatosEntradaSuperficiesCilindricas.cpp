@@ -9,30 +9,12 @@ frmDatosEntradaSuperficiesCilindricas::frmDatosEntradaSuperficiesCilindricas(QWi
 {
 }
 
-EntradaTuberiaCaliente::Entrada frmDatosEntradaSuperficiesCilindricas::Entrada() const
-{
-    EntradaTuberiaCaliente::Entrada e;
-    e.Valor = Valores();
-    e.Unidad = Unidades();
-    e.Elegida = Elegidas();
-    e.TipoAnalisis = tipoAnalisis_;
-    e.MaterialSA = MaterialSA();
-    return e;
-}
-
-bool frmDatosEntradaSuperficiesCilindricas::ValidarDatos()
-{
-    TablaEntrada::Foco foco;
-    if (EntradaTuberiaCaliente::ValidarDatos(Entrada(), Unit(), foco))
-        return true;
-    Enfocar(foco);
-    return false;
-}
+bool frmDatosEntradaSuperficiesCilindricas::ValidarDatos() { return ValidarCon(EntradaTuberiaCaliente::ValidarDatos); }
 
 frmResultadosSuperficiesCilindricas *frmDatosEntradaSuperficiesCilindricas::cmdAceptar_Click()
 {
     return AbrirResultados<frmResultadosSuperficiesCilindricas>([this](frmResultadosSuperficiesCilindricas &r) {
-        EntradaTuberiaCaliente::DatosCalculo c = EntradaTuberiaCaliente::Convertir(Entrada(), Unit());
+        EntradaTuberiaCaliente::DatosCalculo c = EntradaTuberiaCaliente::Convertir(EntradaMostrada(), Unit());
         // The calculation may change its copy of the diameter, never the window's.
         const DatosTuberiaCaliente &d = c.Datos;
         double D = d.D;

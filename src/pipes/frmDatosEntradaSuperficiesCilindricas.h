@@ -27,7 +27,4 @@ public:
 
 protected:
     void Calcular() override { cmdAceptar_Click(); }
-
-private:
-    EntradaTuberiaCaliente::Entrada Entrada() const;
 };

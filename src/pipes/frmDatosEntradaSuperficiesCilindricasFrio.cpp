@@ -7,30 +7,12 @@ frmDatosEntradaSuperficiesCilindricasFrio::frmDatosEntradaSuperficiesCilindricas
 {
 }
 
-EntradaTuberiaFria::Entrada frmDatosEntradaSuperficiesCilindricasFrio::Entrada() const
-{
-    EntradaTuberiaFria::Entrada e;
-    e.Valor = Valores();
-    e.Unidad = Unidades();
-    e.Elegida = Elegidas();
-    e.TipoAnalisis = tipoAnalisis_;
-    e.MaterialSA = MaterialSA();
-    return e;
-}
-
-bool frmDatosEntradaSuperficiesCilindricasFrio::ValidarDatos()
-{
-    TablaEntrada::Foco foco;
-    if (EntradaTuberiaFria::ValidarDatos(Entrada(), Unit(), foco))
-        return true;
-    Enfocar(foco);
-    return false;
-}
+bool frmDatosEntradaSuperficiesCilindricasFrio::ValidarDatos() { return ValidarCon(EntradaTuberiaFria::ValidarDatos); }
 
 frmResultadosSuperficiesCilindricasFrio *frmDatosEntradaSuperficiesCilindricasFrio::cmdAceptar_Click()
 {
     return AbrirResultados<frmResultadosSuperficiesCilindricasFrio>([this](frmResultadosSuperficiesCilindricasFrio &r) {
-        const EntradaTuberiaFria::DatosCalculo d = EntradaTuberiaFria::Convertir(Entrada(), Unit());
+        const EntradaTuberiaFria::DatosCalculo d = EntradaTuberiaFria::Convertir(EntradaMostrada(), Unit());
         return r.RealizarCalculosSCFrio(d.TI, d.TS, d.TA, d.TBH, d.hayTBH, d.TPR, d.unitTemp, d.V, d.HR, d.hayHR, d.K,
                                         d.IdSA, d.EM, d.MaterialSA, d.D);
     });

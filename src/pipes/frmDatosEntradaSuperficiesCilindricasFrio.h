@@ -28,7 +28,4 @@ public:
 
 protected:
     void Calcular() override { cmdAceptar_Click(); }
-
-private:
-    EntradaTuberiaFria::Entrada Entrada() const;
 };
