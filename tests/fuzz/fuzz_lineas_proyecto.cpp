@@ -12,9 +12,9 @@
 // change how an input window fills itself taken from the input. After every
 // input: the scratch registry is empty; the opening succeeded exactly when
 // one input window opened, of the file's product type and with the file's
-// name; what that window saves opens again in the same kind of window, which
-// saves the same text; and once the windows are closed the program's windows
-// are the ones there were before. A violation stops the run (__builtin_trap).
+// name; when that window has every box filled, what it saves opens again in
+// the same kind of window, which saves the same text; and once the windows
+// are closed the program's windows are the ones there were before. A violation stops the run (__builtin_trap).
 #include "Registro.h"
 #include "platform/Formulario.h"
 #include "platform/Mensajes.h"
@@ -281,10 +281,15 @@ void AbrirComoElUsuario(const QByteArray &bytes, std::uint8_t eleccion)
     const qsizetype subventanasAntes = area->subWindowList().size();
 
     QList<QPointer<Formulario>> abiertas;
-    if (Formulario *ventana = AbrirYComprobar(p.archivo)) {
+    Formulario *ventana = AbrirYComprobar(p.archivo);
+    if (ventana)
         abiertas.append(ventana);
-        // The user saves what was opened and opens that again, answering OK
-        // to every question: the same window, which saves the same text.
+    // A window with every box filled can be saved (a finish code that the
+    // database does not know leaves its emissivity empty, and the window
+    // waits for the user): the user saves it and opens that again,
+    // answering OK to every question: the same window, which saves the same
+    // text.
+    if (ventana && ventana->Tag() != u"0") {
         if (!modTesmora::GuardarDatos(ventana, p.guardado))
             __builtin_trap();
         const QByteArray texto = Contenido(p.guardado);
