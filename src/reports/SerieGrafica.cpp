@@ -4,6 +4,7 @@
 #include "pipes/CalculoTuberiaCaliente.h"
 #include "runtime/Aritmetica.h"
 #include "runtime/ErrorEjecucion.h"
+#include "runtime/RegistrosVectoriales.h"
 #include "runtime/TextoNumero.h"
 #include "shell/Estado.h"
 #include "shell/Productos.h"
@@ -161,6 +162,7 @@ ResultadoSerie CalcularSerie(const EntradaGrafica &entrada, const CalculoPunto &
             r.estado = ResultadoSerie::Interrumpida;
             return r;
         }
+        rt::LiberarRegistrosVectoriales();  // the events processed may have drawn
         if (calculo && !calculo(ts, r.Serie.ValoresX[i], r.Serie.ValoresY[i], r.Error)) {
             r.estado = ResultadoSerie::Fallida;
             return r;

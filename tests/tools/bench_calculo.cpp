@@ -5,6 +5,7 @@
 #include "pipes/CalculoTuberiaFria.h"
 #include "reports/DibujoGrafica.h"
 #include "reports/SerieGrafica.h"
+#include "runtime/RegistrosVectoriales.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -160,6 +161,7 @@ void BM_PuntosSeriePlana(benchmark::State &state)
     for (auto _ : state) {
         d.TS = e.TS;
         for (int i = 0; i <= n; ++i) {
+            rt::LiberarRegistrosVectoriales();  // as the series does
             benchmark::DoNotOptimize(CalcularPlanaCaliente(d));
             d.TS = i == 0 ? e.TA : d.TS + 1.0;
         }
@@ -224,6 +226,7 @@ void BM_PuntosSerieTuberia(benchmark::State &state)
     for (auto _ : state) {
         d.TS = e.TS;
         for (int i = 0; i <= n; ++i) {
+            rt::LiberarRegistrosVectoriales();  // as the series does
             benchmark::DoNotOptimize(CalcularTuberiaCaliente(d, fuente));
             d.TS = i == 0 ? e.TA : d.TS + 1.0;
         }
