@@ -42,6 +42,18 @@ namespace {
 // Whether the program gave the cell colours of its own.
 constexpr int kRolColorPropio = Qt::UserRole + 1;
 
+// A grid shows no headers; its row heights and column widths are the
+// program's alone, down to 0 (a hidden row or column).
+void SinCabeceras(QTableView *tabla)
+{
+    tabla->horizontalHeader()->hide();
+    tabla->verticalHeader()->hide();
+    tabla->horizontalHeader()->setMinimumSectionSize(0);
+    tabla->verticalHeader()->setMinimumSectionSize(0);
+    tabla->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
 // Paints the cells. A cell with colours the program gave it shows them even
 // while selected or current (a title row holding the current cell stays in
 // its colours, with no selection or focus tint over them); the selection
@@ -173,12 +185,7 @@ class BandaFija : public QTableView {
 public:
     explicit BandaFija(GridView *vista) : QTableView(vista), vista_(vista)
     {
-        horizontalHeader()->hide();
-        verticalHeader()->hide();
-        horizontalHeader()->setMinimumSectionSize(0);
-        verticalHeader()->setMinimumSectionSize(0);
-        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        SinCabeceras(this);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -274,12 +281,7 @@ private:
 
 GridView::GridView(QWidget *parent) : QTableView(parent)
 {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setMinimumSectionSize(0);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    SinCabeceras(this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
