@@ -2,6 +2,8 @@
 // A copy of the built materials database for each test, and a plain SQLite
 // connection of the test's own to shape the table and look at it, independent
 // of the code under test.
+#include "common/CopiaBaseDatos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -96,20 +98,7 @@ inline QList<int> Intervalo(int desde, int hasta)
 }
 
 // The built database copied into a folder of the test's own.
-class BaseDePrueba : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(carpeta_.isValid());
-        archivo_ = carpeta_.filePath(QStringLiteral("Tesmora.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TESMORA_BIN_DIR "/BD/Tesmora.db"), archivo_))
-            << "build the target tesmora_database first";
-        QFile::setPermissions(archivo_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-
-    QTemporaryDir carpeta_;
-    QString archivo_;
-};
+using BaseDePrueba = CopiaBaseDatos;
 
 // While it lives, this thread obeys file permissions even when it runs as
 // root (whose override capabilities are dropped from the thread and given

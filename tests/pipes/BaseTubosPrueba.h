@@ -2,9 +2,10 @@
 // A copy of the built materials database for each test, with a plain SQLite
 // connection of the test's own to reshape the pipe table independently of
 // the code under test.
+#include "common/CopiaBaseDatos.h"
+
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -15,17 +16,8 @@ inline void PrintTo(const QString &texto, std::ostream *os) { *os << '"' << text
 
 namespace prueba {
 
-class BaseTubosPrueba : public ::testing::Test {
+class BaseTubosPrueba : public CopiaBaseDatos {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(carpeta_.isValid());
-        archivo_ = carpeta_.filePath(QStringLiteral("Tesmora.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TESMORA_BIN_DIR "/BD/Tesmora.db"), archivo_))
-            << "build the target tesmora_database first";
-        QFile::setPermissions(archivo_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-
     // Runs statements on the copy; a failure fails the test.
     void Sql(const QString &sql)
     {
@@ -38,9 +30,6 @@ protected:
         sqlite3_free(error);
         sqlite3_close(h);
     }
-
-    QTemporaryDir carpeta_;
-    QString archivo_;
 };
 
 }  // namespace prueba
