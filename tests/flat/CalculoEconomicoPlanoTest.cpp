@@ -7,6 +7,7 @@
 #include "flat/CalculoEconomicoPlano.h"
 
 #include "runtime/ErrorEjecucion.h"
+#include "common/Cerca.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,8 @@ namespace {
 const QLocale kIngles(QLocale::English, QLocale::UnitedStates);
 
 // Relative closeness for values worked out in exact arithmetic.
-void Cerca(double obtenido, double esperado, const char *que)
-{
-    EXPECT_NEAR(obtenido, esperado, 1e-12 * std::max(1.0, std::fabs(esperado))) << que;
-}
+// The economic workings are matched to 1E-12.
+void Cerca(double obtenido, double esperado, const char *que) { prueba::Cerca(obtenido, esperado, que, 1e-12); }
 
 // Results as the results window hands them over: the fluxes of the
 // practical-thickness blocks, the rest only stored.

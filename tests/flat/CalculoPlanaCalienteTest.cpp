@@ -5,6 +5,7 @@
 #include "runtime/Aritmetica.h"
 #include "runtime/ErrorEjecucion.h"
 #include "shell/Estado.h"
+#include "common/Cerca.h"
 
 #include <gtest/gtest.h>
 
@@ -149,11 +150,7 @@ DatosPlanaCaliente Datos(const Referencia &r)
 }
 
 // Relative agreement for large values, absolute near zero.
-void ExpectCerca(double esperado, double obtenido, const std::string &que)
-{
-    const double tolerancia = 1e-9 * std::max(1.0, std::fabs(esperado));
-    EXPECT_NEAR(esperado, obtenido, tolerancia) << que;
-}
+using prueba::Cerca;
 
 const BloqueResultadosPlana &Bloque(const ResultadoPlanaCaliente &r, RegistroResultadosPlana::Indice i)
 {
@@ -167,8 +164,7 @@ TEST(CalculoPlanaCaliente, ReproduceLosRegistrosDeReferencia)
     for (const Referencia &ref : kReferencias) {
         const auto valores = CalcularPlanaCaliente(Datos(ref)).Registro.Valores();
         for (int n = 0; n < 102; ++n)
-            ExpectCerca(ref.registro[n], valores[n],
-                        "TS " + std::to_string(ref.TS) + ", element " + std::to_string(n + 1));
+            Cerca(valores[n], ref.registro[n], "TS " + std::to_string(ref.TS) + ", element " + std::to_string(n + 1));
     }
 }
 
@@ -256,7 +252,7 @@ TEST(CalculoPlanaCaliente, ModoGraficaDevuelveElPuntoDelTipoPedido)
         const auto perdida = CalcularPlanaCaliente(EnGrafica(Datos(ref), 2));
         ASSERT_TRUE(perdida.Retorno);
         EXPECT_EQ(perdida.Retorno->RetornoX, ref.espesorPractico);
-        ExpectCerca(ref.perdidaVerticalPractica, perdida.Retorno->RetornoY, "vertical loss");
+        Cerca(perdida.Retorno->RetornoY, ref.perdidaVerticalPractica, "vertical loss");
     }
     // Any other chart kind gives no point; normal mode neither.
     EXPECT_FALSE(CalcularPlanaCaliente(EnGrafica(Datos(kReferencias[0]), 0)).Retorno);

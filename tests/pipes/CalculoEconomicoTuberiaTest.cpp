@@ -10,6 +10,7 @@
 
 #include "pipes/ResultadosTuberia.h"
 #include "platform/GridModel.h"
+#include "common/Cerca.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,8 @@ namespace {
 const QLocale kIngles(QLocale::English, QLocale::UnitedStates);
 QString U(const char *texto) { return QString::fromUtf8(texto); }
 
-void Cerca(double obtenido, double esperado, const char *que)
-{
-    EXPECT_NEAR(obtenido, esperado, 1e-12 * std::max(1.0, std::fabs(esperado))) << que;
-}
+// The economic workings are matched to 1E-12.
+void Cerca(double obtenido, double esperado, const char *que) { prueba::Cerca(obtenido, esperado, que, 1e-12); }
 
 // The losses of the practical-thickness blocks; the rest only stored.
 DatosEconomicoTuberia Datos(double qd1, double qt1, double qd2, double qt2)

@@ -3,6 +3,7 @@
 
 #include "BaseTubosPrueba.h"
 #include "common/Errores.h"
+#include "common/Cerca.h"
 
 #include <QElapsedTimer>
 
@@ -291,10 +292,7 @@ DatosTuberiaCaliente Datos(double TI, double TS, double TA, double V, double D, 
     return d;
 }
 
-void Cerca(double valor, double esperado, const std::string &donde)
-{
-    EXPECT_NEAR(valor, esperado, 1e-9 * std::max(1.0, std::fabs(esperado))) << donde;
-}
+using prueba::Cerca;
 
 class CalculoTuberiaCalienteTest : public prueba::BaseTubosPrueba {
 protected:

@@ -3,6 +3,7 @@
 
 #include "BaseTubosPrueba.h"
 #include "common/Errores.h"
+#include "common/Cerca.h"
 
 #include <QElapsedTimer>
 
@@ -152,10 +153,7 @@ DatosTuberiaFria Datos(double TI, double TS, double TA, double V, double D, doub
     return d;
 }
 
-void Cerca(double valor, double esperado, const std::string &donde)
-{
-    EXPECT_NEAR(valor, esperado, 1e-9 * std::max(1.0, std::fabs(esperado))) << donde;
-}
+using prueba::Cerca;
 
 class CalculoTuberiaFriaTest : public prueba::BaseTubosPrueba {
 protected:
