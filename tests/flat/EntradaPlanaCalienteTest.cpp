@@ -127,7 +127,8 @@ TEST(EstadoPlana, VariablesFollowTheBoxesAndComeBackAsTheWindowShowsThem)
     EXPECT_EQ(unit.getUnitVariable(QStringLiteral("EmisividadSuperficieDesnuda")), QString());
 
     const Vista vista = VistaDesdeVariables(unit);
-    const Valores mostrados = {"212.35", "60.0", "-5.0", "3.5", "12", "0.4", "1", "0.8"};
+    // A number "0.0#" would change shows in full.
+    const Valores mostrados = {"212.345", "60.0", "-5.0", "3.5", "12", "0.4", "1", "0.8"};
     EXPECT_EQ(vista.Valor, mostrados);
     // Positions in the lists: °R °F °C K and mi/h km/h yd/h m/s.
     const std::array<int, 4> posiciones = {1, 2, 2, 1};
@@ -135,6 +136,25 @@ TEST(EstadoPlana, VariablesFollowTheBoxesAndComeBackAsTheWindowShowsThem)
 
     classUnidades vacia;
     EXPECT_EQ(VistaDesdeVariables(vacia).PosicionUnidad[0], -1);
+}
+
+TEST(EstadoPlana, AReopenedProjectShowsEveryNumberItWasSavedWith)
+{
+    // Short where nothing is lost; otherwise the number in full, so the
+    // calculation of a reopened project reads what was typed.
+    const std::pair<double, const char *> casos[] = {
+        {450.5, "450.5"}, {120, "120.0"}, {-5, "-5.0"}, {0.25, "0.25"},   {2.675, "2.675"},
+        {0.1016, "0.1016"}, {1.905, "1.905"}, {1e-05, "1E-05"}, {-0.004, "-0.004"},
+    };
+    for (const auto &[valor, texto] : casos) {
+        classUnidades unit;
+        ActualizarVariables(unit, {"1", "1", "1", "1", "0", "0.5", "0", "0.5"},
+                            {QStringLiteral("°F"), QStringLiteral("°F"), QStringLiteral("°F"), QStringLiteral("mi/h")});
+        unit.setValueVariable(QStringLiteral("VelocidadAire"), valor);
+        const Vista vista = VistaDesdeVariables(unit);
+        EXPECT_EQ(vista.Valor[3], QString::fromLatin1(texto)) << valor;
+        EXPECT_DOUBLE_EQ(vista.Valor[3].toDouble(), valor);
+    }
 }
 
 namespace {

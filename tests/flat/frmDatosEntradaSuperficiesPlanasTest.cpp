@@ -565,7 +565,7 @@ TEST_F(VentanaDatosPlana, FileStateFollowsFillingActivationTypingAndSaving)
     v->ShowVariables();
     EXPECT_EQ(v->FileState(), 1);
     EXPECT_EQ(v->Tag(), QStringLiteral("1"));
-    EXPECT_EQ(v->txtValor(1)->text(), QStringLiteral("204.44"));
+    EXPECT_EQ(v->txtValor(1)->text(), QStringLiteral("204.444"));
     EXPECT_EQ(v->cboUnidad(1)->currentText(), QStringLiteral("°C"));
     EXPECT_EQ(v->cboUnidad(2)->currentText(), QStringLiteral("°F"));
     EXPECT_EQ(v->cboUnidad(4)->currentText(), QStringLiteral("km/h"));
