@@ -18,6 +18,19 @@ namespace {
 
 bool EsKelvin(const QString &unidad) { return unidad.compare(QStringLiteral("K"), Qt::CaseInsensitive) == 0; }
 
+// A temperature at or below absolute zero in any unit (-500 °F, -300 °C):
+// no calculation can use it.
+bool BajoCeroAbsoluto(const TablaEntrada::Campo &campo, double valor, const QString &unidad)
+{
+    if (campo.TipoUnidad.compare(QStringLiteral("Temperatura"), Qt::CaseInsensitive) != 0 || unidad.isEmpty())
+        return false;
+    try {
+        return Unidades().Convert(unidad, QStringLiteral("K"), valor) <= 0;
+    } catch (const ErrorEjecucion &) {
+        return false;
+    }
+}
+
 // A typed character replaces the selection; a full box refuses it.
 Tecla Insertar(int largoMaximo, const QString &texto, int inicio, int largo, QChar c)
 {
@@ -258,7 +271,8 @@ bool ValidarCampos(const Tabla &tabla, std::span<const QString> valores, std::sp
             return Fallar(QStringLiteral("Por favor ingrese ") + campo.Articulo + campo.Tooltip + u'.', Foco::Caja, i, foco);
         if (campo.TipoUnidad.isEmpty())
             continue;
-        if (rt::Val(texto) <= 0 && EsKelvin(Texto(unidades, i - 1)))
+        if ((rt::Val(texto) <= 0 && EsKelvin(Texto(unidades, i - 1))) ||
+            BajoCeroAbsoluto(campo, rt::Val(texto), Texto(unidades, i - 1)))
             return Fallar(QStringLiteral("La ") + campo.Tooltip + QStringLiteral(" no es válida."), Foco::Caja, i, foco);
         if (campo.Positivo && rt::Val(texto) <= 0) {
             const bool el = campo.Articulo.trimmed().compare(QStringLiteral("el"), Qt::CaseInsensitive) == 0;

@@ -210,6 +210,15 @@ TEST_F(ValidacionPlana, MissingAndInvalidFieldsInOrder)
     EXPECT_EQ(Validar(Caso("-5", "-10", "-20", "0", "°C", "°C", "°C"), true), QString());
     EXPECT_EQ(Validar(Caso("600", "300", "0", "0", "K", "K", "K"), false, {Foco::Caja, 3}),
               QStringLiteral("La Temperatura Ambiente no es válida."));
+    // Nor is one at or below absolute zero in any other unit (-459.67 °F,
+    // -273.15 °C, 0 °R); just above it is.
+    EXPECT_EQ(Validar(Caso("400", "140", "-500", "0"), false, {Foco::Caja, 3}),
+              QStringLiteral("La Temperatura Ambiente no es válida."));
+    EXPECT_EQ(Validar(Caso("400", "140", "-273.15", "0", "°F", "°F", "°C"), false, {Foco::Caja, 3}),
+              QStringLiteral("La Temperatura Ambiente no es válida."));
+    EXPECT_EQ(Validar(Caso("400", "140", "0", "0", "°F", "°F", "°R"), false, {Foco::Caja, 3}),
+              QStringLiteral("La Temperatura Ambiente no es válida."));
+    EXPECT_EQ(Validar(Caso("400", "140", "-459", "0"), true), QString());
 
     Entrada sinUnidad = Caso("400", "140", "80", "0");
     sinUnidad.UnidadElegida[1] = false;
