@@ -41,6 +41,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -222,6 +223,7 @@ void Mostrar(frmDatosEntradaBase *d, const char *paso)
 // A hot flat window opened from the product menu and typed into.
 void Interactivo()
 {
+    QApplication::setActiveWindow(mdi);
     mdi->Accion(QStringLiteral("mnuATCAOPCEMantas80"))->trigger();
     QApplication::processEvents();
     auto *d = Ultima<frmDatosEntradaBase>();
@@ -257,6 +259,36 @@ void Interactivo()
     d->txtValor(5)->setText(QStringLiteral("99999"));
     Mostrar(d, "codigo 99999");
     Pantalla(QStringLiteral("interactivo.png"));
+    // Enter walks: box 1 to its list, code box 5 over its button to box 7.
+    d->txtValor(5)->setText(QStringLiteral("7"));
+    d->txtValor(1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    std::printf("enter en 1 -> %s\n", qPrintable(QApplication::focusWidget()->objectName()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    std::printf("enter en lista -> %s\n", qPrintable(QApplication::focusWidget()->objectName()));
+    d->txtValor(5)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    std::printf("enter en 5 -> %s\n", qPrintable(QApplication::focusWidget()->objectName()));
+    d->txtValor(2)->setFocus();
+    d->txtValor(2)->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    std::printf("enter en vacia -> %s\n", qPrintable(QApplication::focusWidget()->objectName()));
+    d->txtValor(2)->setText(QStringLiteral("120"));
+    d->cmdAceptar()->click();
+    QApplication::processEvents();
+    Mensajes();
+    if (auto *res = Ultima<frmResultadosBase>()) {
+        QPointer<frmResultadosBase> r = res;
+        res->Subventana()->setFocus();
+        res->activateWindow();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : res, Qt::Key_Escape);
+        QApplication::processEvents();
+        std::printf("esc en resultados: %s\n", r ? "sigue abierta" : "cerrada");
+    }
+    QTest::keyClick(d->txtValor(1), Qt::Key_Escape);
+    QApplication::processEvents();
+    std::printf("ventanas abiertas: %d\n", int(Formulario::Formularios().size()));
 }
 
 }  // namespace
