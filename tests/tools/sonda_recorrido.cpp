@@ -115,6 +115,15 @@ void Caso(const QString &archivo)
     }
     res->Subventana()->showMaximized();
     Pantalla(nombre + QStringLiteral("-resultados.png"));
+    {
+        const QString txt = carpeta + u'/' + nombre + QStringLiteral("-resultados.txt");
+        QTimer::singleShot(600, [] {
+            if (auto *enc = Ultima<frmEncabezadoInformes>())
+                enc->cmdAceptar()->click();
+        });
+        std::printf("resultados guardados %d\n", modTesmora::GuardarDatos(res, txt));
+        Mensajes();
+    }
     res->cmdConceptosTecnicos()->click();
     QApplication::processEvents();
     Mensajes();
@@ -172,6 +181,21 @@ void Caso(const QString &archivo)
             eco->cmdAceptar()->click();
             QApplication::processEvents();
             Pantalla(nombre + QStringLiteral("-economico.png"));
+            QTimer::singleShot(600, [] {
+                if (auto *enc = Ultima<frmEncabezadoInformes>())
+                    enc->cmdAceptar()->click();
+            });
+            QTimer::singleShot(1500, [nombre] {
+                if (frmVistaPreliminar *vista = frmVistaPreliminar::Existente()) {
+                    QApplication::processEvents();
+                    vista->grab().save(carpeta + u'/' + nombre + QStringLiteral("-economico-vista.png"));
+                    std::printf("vista %s\n", qPrintable(vista->Caption()));
+                    vista->Descargar();
+                }
+            });
+            mdi->AreaMdi()->setActiveSubWindow(eco->Subventana());
+            mdi->Accion(QStringLiteral("mnuArchivoVistaPreliminar"))->trigger();
+            Mensajes();
             const QString txt = carpeta + u'/' + nombre + QStringLiteral("-economico.txt");
             QTimer::singleShot(600, [] {
                 if (auto *enc = Ultima<frmEncabezadoInformes>())
