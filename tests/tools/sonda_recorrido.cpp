@@ -81,6 +81,33 @@ T *Ultima()
     return ultima;
 }
 
+// The report header asked for next (a modal dialog) is accepted as it comes.
+void AceptarEncabezado()
+{
+    QTimer::singleShot(600, [] {
+        if (auto *enc = Ultima<frmEncabezadoInformes>())
+            enc->cmdAceptar()->click();
+    });
+}
+
+// File > Vista preliminar of `ventana` (modal until closed): pictured
+// `ms` later and closed.
+void VistaPreliminar(Formulario *ventana, const QString &archivo, int ms)
+{
+    QTimer::singleShot(ms, [archivo] {
+        if (frmVistaPreliminar *vista = frmVistaPreliminar::Existente()) {
+            QApplication::processEvents();
+            vista->grab().save(carpeta + u'/' + archivo);
+            std::printf("vista %s\n", qPrintable(vista->Caption()));
+            vista->Descargar();
+        } else {
+            std::printf("sin vista preliminar\n");
+        }
+    });
+    mdi->AreaMdi()->setActiveSubWindow(ventana->Subventana());
+    mdi->Accion(QStringLiteral("mnuArchivoVistaPreliminar"))->trigger();
+}
+
 void Mensajes()
 {
     for (const QString &t : Guion::Textos())
@@ -117,10 +144,7 @@ void Caso(const QString &archivo)
     Pantalla(nombre + QStringLiteral("-resultados.png"));
     {
         const QString txt = carpeta + u'/' + nombre + QStringLiteral("-resultados.txt");
-        QTimer::singleShot(600, [] {
-            if (auto *enc = Ultima<frmEncabezadoInformes>())
-                enc->cmdAceptar()->click();
-        });
+        AceptarEncabezado();
         std::printf("resultados guardados %d\n", modTesmora::GuardarDatos(res, txt));
         Mensajes();
     }
@@ -143,17 +167,7 @@ void Caso(const QString &archivo)
     if (auto *inf = Ultima<frmImprimirAux>()) {
         inf->Subventana()->showMaximized();
         Pantalla(nombre + QStringLiteral("-informe.png"));
-        QTimer::singleShot(700, [nombre] {
-            if (frmVistaPreliminar *vista = frmVistaPreliminar::Existente()) {
-                QApplication::processEvents();
-                vista->grab().save(carpeta + u'/' + nombre + QStringLiteral("-vista.png"));
-                std::printf("vista %s\n", qPrintable(vista->Caption()));
-                vista->Descargar();
-            } else {
-                std::printf("sin vista preliminar\n");
-            }
-        });
-        mdi->Accion(QStringLiteral("mnuArchivoVistaPreliminar"))->trigger();
+        VistaPreliminar(inf, nombre + QStringLiteral("-vista.png"), 700);
         Mensajes();
     }
     Mensajes();
@@ -181,26 +195,11 @@ void Caso(const QString &archivo)
             eco->cmdAceptar()->click();
             QApplication::processEvents();
             Pantalla(nombre + QStringLiteral("-economico.png"));
-            QTimer::singleShot(600, [] {
-                if (auto *enc = Ultima<frmEncabezadoInformes>())
-                    enc->cmdAceptar()->click();
-            });
-            QTimer::singleShot(1500, [nombre] {
-                if (frmVistaPreliminar *vista = frmVistaPreliminar::Existente()) {
-                    QApplication::processEvents();
-                    vista->grab().save(carpeta + u'/' + nombre + QStringLiteral("-economico-vista.png"));
-                    std::printf("vista %s\n", qPrintable(vista->Caption()));
-                    vista->Descargar();
-                }
-            });
-            mdi->AreaMdi()->setActiveSubWindow(eco->Subventana());
-            mdi->Accion(QStringLiteral("mnuArchivoVistaPreliminar"))->trigger();
+            AceptarEncabezado();
+            VistaPreliminar(eco, nombre + QStringLiteral("-economico-vista.png"), 1500);
             Mensajes();
             const QString txt = carpeta + u'/' + nombre + QStringLiteral("-economico.txt");
-            QTimer::singleShot(600, [] {
-                if (auto *enc = Ultima<frmEncabezadoInformes>())
-                    enc->cmdAceptar()->click();
-            });
+            AceptarEncabezado();
             std::printf("guardado %d\n", modTesmora::GuardarDatos(eco, txt));
             QFile f(txt);
             if (f.open(QIODevice::ReadOnly))
