@@ -29,6 +29,7 @@
 #include "shell/RegistroShell.h"
 #include "shell/RegistroUnidades.h"
 #include "shell/mdiTesmora.h"
+#include "Sonda.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,38 +46,7 @@
 
 namespace {
 
-QString carpeta;
-mdiTesmora *mdi = nullptr;
-
-void Esperar(int ms)
-{
-    QEventLoop bucle;
-    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
-    bucle.exec();
-}
-
-// What the screen shows.
-void Pantalla(const QString &nombre)
-{
-    Esperar(300);
-    const QString ruta = carpeta + u'/' + nombre;
-    QScreen *s = mdi->screen();
-    QPixmap p = s ? s->grabWindow(0) : QPixmap();
-    if (p.isNull() || p.toImage().allGray())
-        p = mdi->grab();
-    p.save(ruta);
-    std::printf("%s\n", qPrintable(ruta));
-}
-
-template <typename T>
-T *Ultima()
-{
-    T *ultima = nullptr;
-    for (Formulario *f : Formulario::Formularios())
-        if (auto *v = dynamic_cast<T *>(f))
-            ultima = v;
-    return ultima;
-}
+using namespace sonda;
 
 frmGraficas *Graficar(Formulario *datos, int tipo)
 {

@@ -31,6 +31,7 @@
 #include "shell/RegistroShell.h"
 #include "shell/RegistroUnidades.h"
 #include "shell/mdiTesmora.h"
+#include "Sonda.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,37 +50,7 @@
 
 namespace {
 
-QString carpeta;
-mdiTesmora *mdi = nullptr;
-
-void Esperar(int ms)
-{
-    QEventLoop bucle;
-    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
-    bucle.exec();
-}
-
-void Pantalla(const QString &nombre)
-{
-    Esperar(300);
-    const QString ruta = carpeta + u'/' + nombre;
-    QScreen *s = mdi->screen();
-    QPixmap p = s ? s->grabWindow(0) : QPixmap();
-    if (p.isNull() || p.toImage().allGray())
-        p = mdi->grab();
-    p.save(ruta);
-    std::printf("%s\n", qPrintable(ruta));
-}
-
-template <typename T>
-T *Ultima()
-{
-    T *ultima = nullptr;
-    for (Formulario *f : Formulario::Formularios())
-        if (auto *v = dynamic_cast<T *>(f))
-            ultima = v;
-    return ultima;
-}
+using namespace sonda;
 
 // The report header asked for next (a modal dialog) is accepted as it comes.
 void AceptarEncabezado()
