@@ -6,6 +6,7 @@
 #include "reports/RenderizadorPagina.h"
 #include "reports/frmVistaPreliminar.h"
 #include "runtime/ErrorEjecucion.h"
+#include "shell/ComandosArchivo.h"
 #include "shell/Estado.h"
 #include "shell/mdiTesmora.h"
 
@@ -73,6 +74,13 @@ void MensajeVista(const QString &descripcion)
            vb::vbCritical, modTesmora::TituloAplicacion);
 }
 
+// The page setup's paper and orientation on the printer.
+void HojaDeLaConfiguracion(QPrinter &impresora)
+{
+    impresora.setPageSize(QPageSize(TamanoPapel == 1 ? QPageSize::Letter : QPageSize::Legal));
+    impresora.setPageOrientation(Orientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 // A file name from a window's caption: its title without the window number.
 QString ArchivoPdf(const QString &caption)
 {
@@ -108,16 +116,23 @@ ServiciosImpresora ServiciosImpresoraDelSistema()
         return dialogo.exec() == QDialog::Accepted;
     };
     s.Trabajo = [](QPrinter &impresora, const DocumentoPaginas &paginas, int copia) {
-        // A PDF printer writes each copy to a file of its own.
         const QString archivo = impresora.outputFileName();
-        if (copia > 1 && !archivo.isEmpty()) {
+        if (impresora.outputFormat() != QPrinter::PdfFormat || archivo.isEmpty())
+            return DibujarDocumento(impresora, paginas);
+        // A PDF printer writes each copy to a file of its own, saved as every
+        // file of the program: the old file is replaced only by a whole new
+        // one; a failure (a full disk) leaves it as it was and is raised with
+        // its cause.
+        QString destino = archivo;
+        if (copia > 1) {
             const QFileInfo f(archivo);
-            impresora.setOutputFileName(f.path() + u'/' + f.completeBaseName() + QStringLiteral(" (%1).").arg(copia) +
-                                        f.suffix());
+            destino = f.path() + u'/' + f.completeBaseName() + QStringLiteral(" (%1).").arg(copia) + f.suffix();
         }
-        const bool ok = DibujarDocumento(impresora, paginas);
-        impresora.setOutputFileName(archivo);
-        return ok;
+        const QByteArray pdf = BytesPdf(paginas, impresora.resolution());
+        if (pdf.isEmpty())
+            return false;
+        modTesmora::EscribirArchivo(destino, pdf);
+        return true;
     };
     return s;
 }
@@ -167,13 +182,16 @@ void ImprimirDocumento(const DocumentoImprimible &documento)
             impresora.setOutputFileName(ArchivoPdf(documento.caption));
         }
         impresora.setFullPage(true);
-        impresora.setPageSize(QPageSize(TamanoPapel == 1 ? QPageSize::Letter : QPageSize::Legal));
-        impresora.setPageOrientation(Orientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        HojaDeLaConfiguracion(impresora);
         impresora.setCopyCount(1);
 
         if (!ImprimiendoDesdeBarra) {
             if (!ServiciosDeImpresora().Dialogo || !ServiciosDeImpresora().Dialogo(impresora))
                 throw ErrorEjecucion(32755, kCancelado);
+            // Another paper or orientation chosen in the dialog's properties
+            // does not change the job: the pages are laid out for the page
+            // setup's sheet and printed on that same sheet.
+            HojaDeLaConfiguracion(impresora);
         }
         const int copias = std::max(1, impresora.copyCount());
         impresora.setCopyCount(1);
@@ -185,7 +203,11 @@ void ImprimirDocumento(const DocumentoImprimible &documento)
         // the count that numbers them.
         OpcionesDisposicion o = OpcionesDisposicion::Programa();
         o.enPapel = true;
-        o.altoSuperficie = impresora.pageLayout().fullRect(QPageLayout::Millimeter).height();
+        // A printer that would not take the page setup's sheet still gets
+        // pages of that sheet, never pages of mixed sizes.
+        const QSizeF hoja = impresora.pageLayout().fullRect(QPageLayout::Millimeter).size();
+        const QSizeF papel = TamanoPapelMm(TamanoPapel, Orientacion);
+        o.altoSuperficie = std::abs(hoja.width() - papel.width()) < 1 ? hoja.height() : papel.height();
         const MedidorTexto &medidor = MedidorReferencia::Instancia();
         o.ajusteLinea = CalcularAjusteFuente(medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
                                              medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),

@@ -5,7 +5,9 @@
 // Printing lays the pages out for paper (the printer's own page height; a
 // row at the break limit already starts a new page), numbers them "Página i
 // de m" with m the count of that layout, and sends each copy as a job of one
-// copy. The printer chosen in the dialog is remembered by the program
+// copy. The page setup's paper and orientation govern the job: the printer
+// is given them again after its dialog, so paper, preview and PDF show the
+// same pages. The printer chosen in the dialog is remembered by the program
 // (ImpresoraActual) and used without a dialog from the toolbar; the system's
 // default printer is never changed. Without any printer installed, the
 // pages go to a PDF file in "Datos y Resultados" named after the window.
@@ -37,7 +39,9 @@ struct ServiciosImpresora {
     // Shows the printer dialog for the printer; false when cancelled.
     std::function<bool(QPrinter &)> Dialogo;
     // Prints the pages as one job (copy number `copia`, from 1); false when
-    // the printer failed.
+    // the printer failed. A PDF printer's file is replaced only by a whole
+    // new file; one that cannot be written raises ErrorEjecucion with the
+    // cause (61 "Disco lleno", 57, 75, 76) and is left as it was.
     std::function<bool(QPrinter &, const DocumentoPaginas &, int copia)> Trabajo;
 };
 ServiciosImpresora &ServiciosDeImpresora();

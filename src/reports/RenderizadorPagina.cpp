@@ -1,5 +1,9 @@
 #include "reports/RenderizadorPagina.h"
 
+#include "runtime/ErrorEjecucion.h"
+#include "shell/ComandosArchivo.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -91,13 +95,36 @@ bool DibujarDocumento(QPagedPaintDevice &dispositivo, const DocumentoPaginas &do
     return p.end();
 }
 
+QByteArray BytesPdf(const DocumentoPaginas &documento, int dpi)
+{
+    // Drawn in memory: the file is written from these bytes in one checked
+    // step, never by the PDF writer itself, which does not report a failed
+    // write.
+    QBuffer bytes;
+    if (!bytes.open(QIODevice::WriteOnly))
+        return {};
+    {
+        QPdfWriter pdf(&bytes);
+        pdf.setResolution(dpi);
+        pdf.setCreator(QStringLiteral("Tesmora"));
+        const QSizeF tamano = documento.paginas.isEmpty() ? QSizeF(216, 279) : documento.paginas.first().tamano;
+        pdf.setPageSize(QPageSize(tamano, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (!DibujarDocumento(pdf, documento))
+            return {};
+    }
+    return bytes.data().startsWith("%PDF") ? bytes.data() : QByteArray();
+}
+
 bool EscribirPdf(const DocumentoPaginas &documento, const QString &ruta)
 {
-    QPdfWriter pdf(ruta);
-    pdf.setResolution(600);
-    pdf.setCreator(QStringLiteral("Tesmora"));
-    const QSizeF tamano = documento.paginas.isEmpty() ? QSizeF(216, 279) : documento.paginas.first().tamano;
-    pdf.setPageSize(QPageSize(tamano, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    return DibujarDocumento(pdf, documento);
+    const QByteArray pdf = BytesPdf(documento);
+    if (pdf.isEmpty())
+        return false;
+    try {
+        modTesmora::EscribirArchivo(ruta, pdf);
+    } catch (const ErrorEjecucion &) {
+        return false;
+    }
+    return true;
 }

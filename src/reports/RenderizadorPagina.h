@@ -24,6 +24,11 @@ QImage RenderizarZona(const Pagina &pagina, const QRectF &zona, QSize pixeles);
 // not be painted on.
 bool DibujarDocumento(QPagedPaintDevice &dispositivo, const DocumentoPaginas &documento);
 
-// Writes the pages to a PDF file, each page the size of its paper. False
-// when the file cannot be written.
+// The pages as the bytes of a PDF file of `dpi` dots per inch, each page the
+// size of its paper. Empty when they could not be drawn.
+QByteArray BytesPdf(const DocumentoPaginas &documento, int dpi = 600);
+
+// Writes the pages to a PDF file as every file of the program is saved: the
+// file is replaced only once the new one is whole on the disk, and a failure
+// leaves the old one as it was. False when the file cannot be written.
 bool EscribirPdf(const DocumentoPaginas &documento, const QString &ruta);

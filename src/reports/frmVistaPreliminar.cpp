@@ -52,6 +52,15 @@ private:
     QImage imagen_;
 };
 
+// Keeps the tooltip of the widget it filters from being shown.
+class SinTooltip : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::ToolTip; }
+};
+
 }  // namespace
 
 double frmVistaPreliminar::PixelesAMm(double px) { return px / kPixelesPorMm; }
@@ -94,9 +103,12 @@ frmVistaPreliminar::frmVistaPreliminar(QWidget *parent) : Formulario(parent)
     btnZoom = tbr->addAction(Imagenes::Icono(QStringLiteral("ViewPreview")), QStringLiteral("Zoom"));
     btnZoom->setObjectName(QStringLiteral("Zoom"));
     btnZoom->setMenu(zoom);
-    btnZoom->setToolTip(QString());
-    if (auto *b = qobject_cast<QToolButton *>(tbr->widgetForAction(btnZoom)))
+    if (auto *b = qobject_cast<QToolButton *>(tbr->widgetForAction(btnZoom))) {
         b->setPopupMode(QToolButton::MenuButtonPopup);
+        // The button has no tooltip (a button's tooltip would otherwise
+        // fall back to its text).
+        b->installEventFilter(new SinTooltip(b));
+    }
     btnCerrar = tbr->addAction(QStringLiteral("&Cerrar"));
     btnCerrar->setObjectName(QStringLiteral("Cerrar"));
     btnCerrar->setToolTip(QStringLiteral("Cerrar"));
@@ -352,6 +364,10 @@ void frmVistaPreliminar::MostrarModal()
 {
     setWindowModality(Qt::ApplicationModal);
     QPointer<frmVistaPreliminar> yo(this);
+    // The main window's refresh gives "Imprimir" its state and its tooltip,
+    // "Imprimir (" and the printer's name, from the first showing on.
+    if (mdiTesmora *m = mdiTesmora::Instancia())
+        m->Actualizar();
     QEventLoop bucle;
     connect(this, &Formulario::descargada, &bucle, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &bucle, &QEventLoop::quit);

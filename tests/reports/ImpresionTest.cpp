@@ -1,6 +1,7 @@
 // Printing and the print and preview dispatch, with the printer dialog and
 // the printer replaced: each job is written to a PDF file of its own and read
 // back with pdftotext.
+#include "CarpetaQueFalla.h"
 #include "platform/Formulario.h"
 #include "platform/GridModel.h"
 #include "platform/Mensajes.h"
@@ -20,10 +21,13 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,7 +217,8 @@ TEST_F(Impresion, DespachoPorTipoDeVentana)
     }
     EXPECT_TRUE(trabajos.isEmpty());
 
-    // An input window prints its data report, built hidden and closed after.
+    // Windows whose report is built hidden print it and close it after; only
+    // an input window's data report gets the input window's product type.
     int construidos = 0;
     QPointer<Formulario> informe;
     modTesmora::ServiciosDeExportacion().GenerarInformeDatos = [&](Formulario *) -> Formulario * {
@@ -222,26 +227,26 @@ TEST_F(Impresion, DespachoPorTipoDeVentana)
         informe = r;
         return r;
     };
+    const std::pair<const char *, bool> tipos[] = {{"1", true},  {"5", true},  {"9", true}, {"12", true},
+                                                   {"3", false}, {"7", false}, {"16", false}};
+    for (const auto &[tipo, copia] : tipos) {
+        VentanaInforme origen(QString::fromLatin1(tipo), 2);
+        origen.tipo = 4;
+        std::optional<modImprimir::DocumentoImprimible> d = modImprimir::DocumentoDeVentana(&origen);
+        ASSERT_TRUE(d.has_value()) << tipo;
+        ASSERT_TRUE(informe) << tipo;
+        EXPECT_EQ(dynamic_cast<VentanaInforme *>(informe.data())->tipo, copia ? 4 : 0) << tipo;
+        d->liberar();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(informe.isNull()) << tipo;
+    }
     VentanaInforme entrada(QStringLiteral("1"), 2);
-    entrada.tipo = 4;
-    std::int32_t tipoCopiado = 0;
-    modImprimir::RegistrarDocumento({QStringLiteral("99")}, [&](Formulario *f) {
-        tipoCopiado = -1;
-        return modImprimir::DocumentoDeVentana(f);
-    });
-    std::optional<modImprimir::DocumentoImprimible> d = modImprimir::DocumentoDeVentana(&entrada);
-    ASSERT_TRUE(d.has_value());
-    ASSERT_TRUE(informe);
-    EXPECT_EQ(dynamic_cast<VentanaInforme *>(informe.data())->tipo, 4);  // the product type copied
-    d->liberar();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(informe.isNull());
+    construidos = 0;
     modImprimir::Imprimir(&entrada);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(construidos, 2);
+    EXPECT_EQ(construidos, 1);
     EXPECT_TRUE(informe.isNull());
     EXPECT_EQ(trabajos.size(), 1);
-    EXPECT_EQ(tipoCopiado, 0);
 
     // No report built: nothing printed.
     modTesmora::ServiciosDeExportacion().GenerarInformeDatos = [](Formulario *) -> Formulario * { return nullptr; };
@@ -282,6 +287,147 @@ TEST_F(Impresion, VistaConFalloMuestraElMensajeSinVentana)
     EXPECT_EQ(Guion::Mostrados()[0].estilo, vb::vbCritical);
     EXPECT_EQ(frmVistaPreliminar::Existente(), nullptr);
     Restaurado();
+}
+
+// The page size of every page of a PDF file, in points.
+QList<QSizeF> TamanosPdf(const QString &ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                        QStringLiteral("999"), ruta});
+    p.waitForFinished(30000);
+    QList<QSizeF> tamanos;
+    static const QRegularExpression re(QStringLiteral("Page +\\d+ size: +([0-9.]+) x ([0-9.]+) pts"));
+    for (auto m = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+        const QRegularExpressionMatch c = m.next();
+        tamanos.append(QSizeF(c.captured(1).toDouble(), c.captured(2).toDouble()));
+    }
+    return tamanos;
+}
+
+TEST_F(Impresion, LaHojaDeLaConfiguracionGobiernaElTrabajo)
+{
+    // Another paper or orientation chosen in the dialog's properties: the
+    // printer gets the page setup's sheet back and every page is laid out
+    // for that sheet, width and height alike.
+    struct Caso {
+        int papel, orientacion;
+        QPageSize::PageSizeId papelDialogo;
+        QPageLayout::Orientation orientacionDialogo;
+        QSizeF hoja;  // mm
+    };
+    const Caso casos[] = {
+        {1, 1, QPageSize::Letter, QPageLayout::Landscape, {215.9, 279.4}},
+        {1, 1, QPageSize::A4, QPageLayout::Portrait, {215.9, 279.4}},
+        {5, 2, QPageSize::Letter, QPageLayout::Portrait, {355.6, 215.9}},
+    };
+    VentanaInforme v(QStringLiteral("4"), 70);
+    for (const Caso &c : casos) {
+        modImprimir::TamanoPapel = c.papel;
+        modImprimir::Orientacion = c.orientacion;
+        QSizeF hoja;
+        QList<QSizeF> paginas;
+        auto &s = modImprimir::ServiciosDeImpresora();
+        s.Dialogo = [&](QPrinter &impresora) {
+            impresora.setPageSize(QPageSize(c.papelDialogo));
+            impresora.setPageOrientation(c.orientacionDialogo);
+            return true;
+        };
+        s.Trabajo = [&](QPrinter &impresora, const DocumentoPaginas &d, int) {
+            hoja = impresora.pageLayout().fullRect(QPageLayout::Millimeter).size();
+            for (const Pagina &p : d.paginas)
+                paginas.append(p.tamano);
+            return true;
+        };
+        modImprimir::Imprimir(&v);
+        EXPECT_NEAR(hoja.width(), c.hoja.width(), 0.5) << c.papel << ' ' << c.orientacion;
+        EXPECT_NEAR(hoja.height(), c.hoja.height(), 0.5) << c.papel << ' ' << c.orientacion;
+        ASSERT_FALSE(paginas.isEmpty());
+        for (const QSizeF &p : paginas) {
+            EXPECT_NEAR(p.width(), hoja.width(), 1);
+            EXPECT_NEAR(p.height(), hoja.height(), 1);
+        }
+    }
+
+    // Printed to a PDF file after choosing landscape: portrait letter pages.
+    modImprimir::TamanoPapel = 1;
+    modImprimir::Orientacion = 1;
+    const QString ruta = dir.filePath(QStringLiteral("apaisado.pdf"));
+    prueba::ImprimirEnPdf(ruta);
+    auto pdf = modImprimir::ServiciosDeImpresora().Dialogo;
+    modImprimir::ServiciosDeImpresora().Dialogo = [pdf](QPrinter &impresora) {
+        impresora.setPageOrientation(QPageLayout::Landscape);
+        return pdf(impresora);
+    };
+    modImprimir::Imprimir(&v);
+    const QList<QSizeF> tamanos = TamanosPdf(ruta);
+    ASSERT_EQ(tamanos.size(), 2);
+    for (const QSizeF &t : tamanos) {
+        EXPECT_NEAR(t.width(), 612, 1.5);
+        EXPECT_NEAR(t.height(), 792, 1.5);
+    }
+    EXPECT_TRUE(Guion::Mostrados().isEmpty()) << Guion::Textos().join(u'|').toStdString();
+}
+
+TEST_F(Impresion, UnPdfQueNoSePuedeEscribirDejaElViejoYLoDiceUnaVez)
+{
+    VentanaInforme v(QStringLiteral("4"), 70);
+    prueba::ComprobarPdfQueNoSePuedeEscribir(dir.path(), QStringLiteral("Informe.pdf"), [&] {
+        modImprimir::Imprimir(&v);
+        Restaurado();
+    });
+
+    // Where it fits, the old file is replaced by the whole new one.
+    const QString ruta = dir.filePath(QStringLiteral("Informe.pdf"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4 el informe de ayer");
+    f.close();
+    Guion::Limpiar();
+    prueba::ImprimirEnPdf(ruta);
+    modImprimir::Imprimir(&v);
+    EXPECT_TRUE(Guion::Mostrados().isEmpty()) << Guion::Textos().join(u'|').toStdString();
+    const QStringList p = PaginasPdf(ruta);
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_TRUE(p[1].contains(QStringLiteral("Página 2 de 2")));
+}
+
+TEST_F(Impresion, LaVistaMuestraLaImpresoraDesdeLaPrimeraVez)
+{
+    // "Imprimir" carries the main window's tooltip, "Imprimir (" and the
+    // printer's name, from the first preview on; "Zoom" has no tooltip.
+    VentanaInforme v(QStringLiteral("4"), 5);
+    QAction *barra = nullptr;
+    for (QAction *a : mdi->findChild<QToolBar *>()->actions())
+        if (a->objectName() == QStringLiteral("Imprimir"))
+            barra = a;
+    ASSERT_TRUE(barra);
+    for (int vez = 1; vez <= 2; ++vez) {
+        QString tooltip;
+        bool tooltipZoom = true;
+        QString tooltipCerrar;
+        QTimer::singleShot(0, [&] {
+            frmVistaPreliminar *vista = frmVistaPreliminar::Existente();
+            ASSERT_TRUE(vista);
+            tooltip = vista->btnImprimir->toolTip();
+            QWidget *zoom = vista->tbr->widgetForAction(vista->btnZoom);
+            QWidget *cerrar = vista->tbr->widgetForAction(vista->btnCerrar);
+            QHelpEvent enZoom(QEvent::ToolTip, QPoint(2, 2), zoom->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(zoom, &enZoom);
+            tooltipZoom = QToolTip::isVisible();
+            QHelpEvent enCerrar(QEvent::ToolTip, QPoint(2, 2), cerrar->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(cerrar, &enCerrar);
+            tooltipCerrar = QToolTip::text();
+            QToolTip::hideText();
+            vista->Descargar();
+        });
+        modImprimir::VistaPreliminar(&v);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(tooltip.startsWith(QStringLiteral("Imprimir ("))) << vez << ' ' << tooltip.toStdString();
+        EXPECT_EQ(tooltip.toStdString(), barra->toolTip().toStdString()) << vez;
+        EXPECT_FALSE(tooltipZoom) << vez;
+        EXPECT_EQ(tooltipCerrar.toStdString(), "Cerrar") << vez;
+    }
 }
 
 TEST(AjusteFuente, ProporcionalAlTamano)

@@ -1,6 +1,7 @@
 // Charts of hot pipes in their window, and the chart page: what the print
 // and preview dispatch hands on for a chart window, the page in the preview,
 // and the page printed (to a PDF file through the printer seam).
+#include "CarpetaQueFalla.h"
 #include "EntornoGraficas.h"
 
 #include "flat/frmDatosEntradaSuperficiesPlanas.h"
@@ -216,4 +217,12 @@ TEST_F(PaginaGrafica, LaPaginaDeGraficaSeImprime)
     ASSERT_FALSE(pagina.isNull());
     EXPECT_GT(Pixeles(pagina, kAzul), 20);
     EXPECT_GT(Pixeles(pagina, kRojo), 2);
+}
+
+TEST_F(PaginaGrafica, UnPdfQueNoSePuedeEscribirDejaElViejoYLoDiceUnaVez)
+{
+    Datos("400", "140", "80");
+    frmGraficas *g = Graficar(1);
+    ASSERT_TRUE(g);
+    prueba::ComprobarPdfQueNoSePuedeEscribir(dir.path(), QStringLiteral("Gráfica.pdf"), [g] { modImprimir::Imprimir(g); });
 }
