@@ -449,32 +449,71 @@ TEST(ElegirSeccion, NearestSectionATieTakesTheThinner)
 
 TEST_F(CalculoTuberiaCalienteTest, EverySearchEnds)
 {
-    // Inputs at and beyond the edges: each call ends, with a result or an
-    // error, and quickly.
+    // Inputs at and beyond the edges: each call ends, and quickly. Where the
+    // searches lead to a known end it is checked, in normal and chart mode:
+    // the error number (0: the call completes; -1: any end will do).
+    constexpr int kCualquiera = -1;
     struct Caso {
         double TI, TS, TA, V, D;
         int tipo;
+        int errorNormal, errorGrafica;
     } casos[] = {
-        {600, 70, 70, 0, 2, 8},        // TS = TA: a very large thickness
-        {600, -5, -10, 0, 2, 9},       // TS = TA / 2 with TA below 0 °F
-        {600, -20, -10, 0, 2, 9},      // TS below TA
-        {600, 0, 0, 0, 2, 9},
-        {1e6, 1e5, 70, 0, 2, 8},       // far from 0 °F
-        {600, 599.99, 70, 0, 2, 8},    // surface at the interior temperature
-        {600, 140, 70, 1e6, 2, 12},    // a gale
-        {600, 140, 70, 0, 1e9, 10},    // an enormous pipe
-        {600, 140, 70, 0, 2, 0},       // no product: k = 0
-        {70, 70, 70, 0, 2, 8},
+        // TS = TA above 0 °F: the target flux is 0 and the searches end just
+        // above TA, with a very large thickness.
+        {600, 70, 70, 0, 2, 8, 0, 0},
+        // TS below TA / 2 (TA below 0 °F): the first temperature tried, half
+        // way between TA and 2·TS, lies below TA, and the fractional power of
+        // the convection fails.
+        {600, -7, -10, 0, 2, 9, 5, 5},
+        // Below TA itself the target flux fails in the same way.
+        {600, -20, -10, 0, 2, 9, 5, 5},
+        // TS = TA / 2: the search interval shrinks to TA, where the flux is 0,
+        // and the ideal search ends without a temperature: in normal mode
+        // that is the calculation's error; in chart mode the block keeps k
+        // and f at 0 and the practical flux divides by zero.
+        {600, -5, -10, 0, 2, 9, ErrorBusquedaSinSolucionTuberia, 11},
+        // TS = TA at 0 °F: TA itself meets the zero flux, and the equivalent
+        // thickness divides by the zero loss there.
+        {600, 0, 0, 0, 2, 9, 11, 11},
+        // TS = TA below 0 °F: 2·TS lies below TA, as in the second case.
+        {600, -10, -10, 0, 2, 9, 5, 5},
+        {1e6, 1e5, 70, 0, 2, 8, kCualquiera, kCualquiera},     // far from 0 °F
+        {600, 599.99, 70, 0, 2, 8, kCualquiera, kCualquiera},  // surface at the interior temperature
+        {600, 140, 70, 1e6, 2, 12, kCualquiera, kCualquiera},  // a gale
+        {600, 140, 70, 0, 1e9, 10, kCualquiera, kCualquiera},  // an enormous pipe
+        {600, 140, 70, 0, 2, 0, kCualquiera, kCualquiera},     // no product: k = 0
+        {70, 70, 70, 0, 2, 8, kCualquiera, kCualquiera},
     };
     for (const Caso &c : casos) {
         for (bool grafica : {false, true}) {
+            const std::string caso = "TI " + std::to_string(c.TI) + ", TS " + std::to_string(c.TS) + ", TA " +
+                                     std::to_string(c.TA) + (grafica ? ", chart" : "");
             DatosTuberiaCaliente d = Datos(c.TI, c.TS, c.TA, c.V, c.D, 0.9, c.tipo);
             d.Graficar = grafica;
             d.TipoG = 2;
+            ResultadoTuberiaCaliente r;
             QElapsedTimer reloj;
             reloj.start();
-            NumeroDeError([&] { CalcularTuberiaCaliente(d, Fuente(nullptr)); });
-            EXPECT_LT(reloj.elapsed(), 2000) << c.TI << " " << c.TS << " " << c.TA;
+            const int error = NumeroDeError([&] { r = CalcularTuberiaCaliente(d, Fuente(nullptr)); });
+            EXPECT_LT(reloj.elapsed(), 2000) << caso;
+            const int esperado = grafica ? c.errorGrafica : c.errorNormal;
+            if (esperado != kCualquiera)
+                EXPECT_EQ(error, esperado) << caso;
+            if (esperado != 0 || error != 0)
+                continue;
+            // Completed with TS = TA: the thickness of a run is far beyond any
+            // ready-made one (an ordinary case gives a few plg).
+            if (grafica) {
+                ASSERT_TRUE(r.Retorno) << caso;
+                EXPECT_GT(r.Retorno->RetornoX, 100) << caso;
+                continue;
+            }
+            for (int b : {RegistroResultadosTuberia::VerticalIdeal, RegistroResultadosTuberia::HorizontalIdeal}) {
+                const BloqueResultadosTuberia &bloque = r.Registro.Bloque[static_cast<std::size_t>(b)];
+                EXPECT_GT(bloque.TS, c.TA) << caso << ", block " << b + 1;
+                EXPECT_LT(bloque.TS, c.TA + 1) << caso << ", block " << b + 1;
+                EXPECT_GT(bloque.E, 100) << caso << ", block " << b + 1;
+            }
         }
     }
 }
