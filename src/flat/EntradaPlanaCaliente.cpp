@@ -17,7 +17,6 @@ TablaEntrada::Tabla CrearTabla()
                                        QStringLiteral("Cálculo de Espesor Óptimo - Pérdida de Calor - Equipos"),
                                        QStringLiteral("1"));
     t.CeroEnCodigoVacio = false;
-    t.ActivarConservaGuardado = true;
 
     AgregarCamposCalor(t);
 

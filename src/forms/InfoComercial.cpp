@@ -9,14 +9,24 @@
 
 namespace InfoComercial {
 
-QLabel *CrearLogo(QWidget *padre, int ladoTwips)
+namespace {
+
+QLabel *Logo(QWidget *padre, const QPixmap &imagen)
 {
     auto *logo = new QLabel(padre);
     logo->setObjectName(QStringLiteral("picLogo"));
-    const int lado = TwipsAPixeles(ladoTwips);
-    logo->setPixmap(Imagenes::Logo(lado));
-    logo->resize(lado, lado);
+    logo->setPixmap(imagen);
+    logo->resize(imagen.size());
     return logo;
+}
+
+}  // namespace
+
+QLabel *CrearLogo(QWidget *padre, int ladoTwips) { return Logo(padre, Imagenes::Logo(TwipsAPixeles(ladoTwips))); }
+
+QLabel *CrearLogo(QWidget *padre, int anchoTwips, int altoTwips)
+{
+    return Logo(padre, Imagenes::LogoAncho(TwipsAPixeles(anchoTwips), TwipsAPixeles(altoTwips)));
 }
 
 QWidget *CrearPanel(QWidget *padre)

@@ -20,6 +20,8 @@ inline constexpr int AltoPanel = 600;
 
 // The logo picture, a square of the given side in twips.
 QLabel *CrearLogo(QWidget *padre, int ladoTwips);
+// The logo as a banner of the given width and height in twips.
+QLabel *CrearLogo(QWidget *padre, int anchoTwips, int altoTwips);
 // The contact panel (its width is set by the window's layout).
 QWidget *CrearPanel(QWidget *padre);
 

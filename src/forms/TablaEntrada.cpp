@@ -71,7 +71,7 @@ Campo NuevoCampo(const char16_t *etiqueta, const char16_t *tooltip, const char *
 
 int Tabla::NumeroEtiquetas() const
 {
-    int n = NumeroCampos() + NumeroAcabados() + (Acabados.empty() ? 0 : 2);
+    int n = Acabados.empty() ? NumeroCampos() : EtiquetaAcabado(NumeroAcabados()) + 2;
     for (const Campo &c : Campos)
         n = std::max(n, c.IndiceEtiquetaUnidad);
     return n;
@@ -80,6 +80,13 @@ int Tabla::NumeroEtiquetas() const
 int Tabla::CajaCodigo(int fila) const
 {
     return fila >= 1 && fila <= NumeroAcabados() ? NumeroCampos() + 2 * fila - 1 : 0;
+}
+
+int Tabla::EtiquetaAcabado(int fila) const
+{
+    if (fila < 1 || fila > NumeroAcabados())
+        return 0;
+    return (PrimeraEtiquetaAcabado > 0 ? PrimeraEtiquetaAcabado : NumeroCampos() + 1) + fila - 1;
 }
 
 int Tabla::FilaAcabado(int caja) const

@@ -17,7 +17,8 @@
 //     not needed for completeness) and when a stored value is shown again.
 //   - Acabados: the surface-finish rows that follow the value rows. Finish
 //     row f owns the code box N + 2f − 1 and the emissivity box N + 2f, the
-//     row label N + f and the material button f. After the row labels come
+//     row label N + f (or PrimeraEtiquetaAcabado + f − 1 where the window
+//     skips a number) and the material button f. After the row labels come
 //     the two column labels ("Código Material :", "Emisividad:").
 //   - the window's class name (status hints are looked up by it), design
 //     caption, the kind code of a complete window and its product menu.
@@ -96,9 +97,8 @@ struct Tabla {
     // "." or "," in an empty code box writes its "0" (the hot flat window's
     // code boxes ignore the point altogether).
     bool CeroEnCodigoVacio = true;
-    // An activation after a save (FileState 3) leaves the state alone as it
-    // does after filling from a file (1); otherwise it walks the boxes again.
-    bool ActivarConservaGuardado = false;
+    // The label of the first finish row; 0: the one after the value rows.
+    int PrimeraEtiquetaAcabado = 0;
 
     int NumeroCampos() const { return static_cast<int>(Campos.size()); }
     int NumeroAcabados() const { return static_cast<int>(Acabados.size()); }
@@ -108,6 +108,9 @@ struct Tabla {
 
     // Finish row f (1 based): its code box; 0 outside the rows.
     int CajaCodigo(int fila) const;
+    // Finish row f (1 based): its row label; the two column heads follow the
+    // last row's label.
+    int EtiquetaAcabado(int fila) const;
     // The finish row of a code or emissivity box; 0 for a value box.
     int FilaAcabado(int caja) const;
     bool EsCodigo(int caja) const;

@@ -2,6 +2,7 @@
 
 #include "forms/InfoComercial.h"
 #include "platform/CajaTexto.h"
+#include "platform/Fuentes.h"
 #include "platform/ConexionSql.h"
 #include "platform/Twips.h"
 #include "runtime/ErrorEjecucion.h"
@@ -166,7 +167,7 @@ void frmDatosEntradaBase::CrearControles()
         l->setWordWrap(true);
         return l;
     };
-    const QFont courier(QStringLiteral("Courier New"), 9);
+    const QFont courier = FuenteCourier();
     auto caja = [&](int indice, int izquierda, int arriba) {
         auto *t = new QLineEdit(fraDatosEntrada_);
         t->setObjectName(QStringLiteral("txtValor%1").arg(indice));
@@ -213,7 +214,7 @@ void frmDatosEntradaBase::CrearControles()
     for (int fila = 1; fila <= acabados; ++fila) {
         const int arriba = arribaAcabado + kPaso * (fila - 1);
         const int codigo = tabla_.CajaCodigo(fila);
-        QLabel *l = etiquetaFila(campos + fila, tabla_.Acabados[fila - 1].Etiqueta, arriba);
+        QLabel *l = etiquetaFila(tabla_.EtiquetaAcabado(fila), tabla_.Acabados[fila - 1].Etiqueta, arriba);
         l->setBuddy(caja(codigo, kIzquierdaCaja, arriba));
         QLineEdit *emisividad = caja(codigo + 1, kIzquierdaLista, arriba);
         emisividad->setReadOnly(true);
@@ -232,9 +233,10 @@ void frmDatosEntradaBase::CrearControles()
     }
     // The two column heads of the finish rows.
     if (acabados > 0) {
-        etiqueta(campos + acabados + 1, QStringLiteral("Código Material :"),
+        const int cabecera = tabla_.EtiquetaAcabado(acabados) + 1;
+        etiqueta(cabecera, QStringLiteral("Código Material :"),
                  Twips(kIzquierdaCaja, arribaCabeceras, kAnchoCaja, 220));
-        etiqueta(campos + acabados + 2, QStringLiteral("Emisividad:"),
+        etiqueta(cabecera + 1, QStringLiteral("Emisividad:"),
                  Twips(kIzquierdaLista, arribaCabeceras, kAnchoCaja, 220));
     }
 
@@ -258,6 +260,7 @@ void frmDatosEntradaBase::CrearControles()
 
     lblEstado_ = new QLabel(this);
     lblEstado_->setObjectName(QStringLiteral("lblEstado"));
+    lblEstado_->setFont(FuenteDialogo(8.25, true));
     lblEstado_->setWordWrap(true);
     lblEstado_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblEstado_->setGeometry(Twips(240, arribaBotones + 540, 7005, 450));
@@ -486,7 +489,9 @@ void frmDatosEntradaBase::Activar()
         cmdConsultarMaterial_[n]->setToolTip(consultar ? QStringLiteral("Consultar Emisividad")
                                                        : QStringLiteral("Leer Emisividad"));
     }
-    if (fileState_ != 1 && !(tabla_.ActivarConservaGuardado && fileState_ == 3))
+    // A window filled from a file (1) or just saved (3) stays so until its
+    // data change: activating it changes nothing.
+    if (fileState_ != 1 && fileState_ != 3)
         ActualizarEstado();
     ActualizarMDI();
 }

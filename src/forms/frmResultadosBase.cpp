@@ -1,6 +1,7 @@
 #include "forms/frmResultadosBase.h"
 
 #include "forms/InfoComercial.h"
+#include "platform/Fuentes.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 #include "platform/Mensajes.h"
@@ -38,7 +39,8 @@ frmResultadosBase::frmResultadosBase(const FormaResultados &forma, QWidget *pare
     setObjectName(forma_.Nombre);
     setCaption(forma_.Titulo);
 
-    picLogo_ = InfoComercial::CrearLogo(this, forma_.LadoLogo);
+    picLogo_ = forma_.AnchoLogo > 0 ? InfoComercial::CrearLogo(this, forma_.AnchoLogo, forma_.LadoLogo)
+                                    : InfoComercial::CrearLogo(this, forma_.LadoLogo);
     picLogo_->move(0, TwipsAPixeles(kArribaLogo));
 
     fraTabla_ = new QGroupBox(this);
@@ -47,13 +49,16 @@ frmResultadosBase::frmResultadosBase(const FormaResultados &forma, QWidget *pare
     vista_->setObjectName(QStringLiteral("MSFG"));
     vista_->setMouseTracking(true);
     GridModel *g = vista_->grid();
-    g->setFont(QFont(QStringLiteral("Courier New"), 9));
+    g->setFont(FuenteCourier());
     g->setCols(3);
+    // The window's font is the grid's; the buttons keep the dialog face.
+    setFont(g->Font());
 
     auto boton = [this](const char *nombre, const QString &texto, const QString &ayuda) {
         auto *b = new QPushButton(texto, this);
         b->setObjectName(QString::fromLatin1(nombre));
         b->setToolTip(ayuda);
+        b->setFont(FuenteDialogo());
         b->resize(TwipsAPixeles(forma_.AnchoBoton), TwipsAPixeles(forma_.AltoBoton));
         return b;
     };

@@ -42,9 +42,10 @@ struct FormaResultados {
     QString Titulo;                  // design caption
     QString Tag;                     // kind code ("2", "10", "6", "13")
     bool AnalisisEconomico = false;  // the hot windows' fourth button
-    int AnchoBoton = 1800;           // twips; 1700 clips "Conceptos Técnicos" in this font
+    int AnchoBoton = 1700;           // twips
     int AltoBoton = 360;
-    int LadoLogo = 960;
+    int LadoLogo = 960;              // twips, the logo's height
+    int AnchoLogo = 0;               // twips; 0: the logo is as wide as high
     int AnchoVentana = 9600;         // design size
     int AltoVentana = 8400;
 };

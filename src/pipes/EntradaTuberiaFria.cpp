@@ -23,6 +23,7 @@ TablaEntrada::Tabla CrearTabla()
     t.Campos.push_back(diametro);
 
     t.Acabados.push_back(AcabadoSuperficieExterior());
+    t.PrimeraEtiquetaAcabado = 10;  // there is no label 9
 
     t.Productos = {{QStringLiteral("14SCF"), QStringLiteral("Cañuelas de Poliuretano")}};
     t.ProductoReferencia = QStringLiteral("Cañuelas de Poliuretano");

@@ -9,6 +9,8 @@
 // stay empty), 6 conductivity of the insulation (BTU plg/pie² h °F), 7 air
 // speed, 8 nominal pipe diameter, 9 code and 10 emissivity of the
 // insulation's outer finish. Rows 1 to 4, 7 and 8 have unit lists.
+// Labels: 1 to 8 head the value rows, 10 the finish row, 11 and 12 its
+// columns, 13 and 14 show the fixed units of rows 5 and 6; there is no 9.
 #include "forms/TablaEntrada.h"
 #include "pipes/CalculoTuberiaFria.h"
 

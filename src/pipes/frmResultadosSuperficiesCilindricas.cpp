@@ -19,6 +19,7 @@ FormaResultados Forma()
     f.AnalisisEconomico = true;
     f.AltoBoton = 360;
     f.LadoLogo = 960;
+    f.AnchoLogo = 5055;
     return f;
 }
 

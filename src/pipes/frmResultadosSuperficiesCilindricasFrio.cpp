@@ -16,6 +16,7 @@ FormaResultados Forma()
     f.AnalisisEconomico = false;
     f.AltoBoton = 360;
     f.LadoLogo = 960;
+    f.AnchoLogo = 5055;
     return f;
 }
 

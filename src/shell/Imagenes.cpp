@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace Imagenes {
 
 QPixmap Logo(int lado)
@@ -22,6 +24,29 @@ QPixmap Logo(int lado)
     p.drawEllipse(r.adjusted(lado * 0.1, lado * 0.1, -lado * 0.1, -lado * 0.1));
     p.setBrush(QColor(200, 30, 30));
     p.drawEllipse(r.adjusted(lado * 0.3, lado * 0.3, -lado * 0.3, -lado * 0.3));
+    return px;
+}
+
+QPixmap LogoAncho(int ancho, int alto)
+{
+    QPixmap px(ancho, alto);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPixmap(0, 0, Logo(alto));
+    const QRect texto(alto + alto / 4, 0, std::max(0, ancho - alto - alto / 4), alto);
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(std::max(1, alto * 3 / 8));
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 160));
+    p.drawText(texto.adjusted(0, 0, 0, -alto / 2), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("PELVANOR S.A."));
+    f.setBold(false);
+    f.setPixelSize(std::max(1, alto / 4));
+    p.setFont(f);
+    p.setPen(QColor(60, 60, 60));
+    p.drawText(texto.adjusted(0, alto / 2 + alto / 16, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("Cálculo de Aislamiento Óptimo"));
     return px;
 }
 

@@ -7,6 +7,9 @@
 
 namespace Imagenes {
 QPixmap Logo(int lado = 64);
+// The logo as a banner (pixels): the round logo at the left, the maker's name
+// and the program's line beside it.
+QPixmap LogoAncho(int ancho, int alto);
 QPixmap FondoMdi();
 QIcon IconoAplicacion();
 // Toolbar icons by key: "New", "Open", "Save", "Print", "Export", "ViewPreview".

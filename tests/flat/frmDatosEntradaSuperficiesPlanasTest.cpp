@@ -547,7 +547,7 @@ TEST_F(VentanaDatosPlana, AFailedCalculationClosesItsResultsWindow)
     EXPECT_TRUE(r->Caption().endsWith(QStringLiteral(" [1]")));
 }
 
-TEST_F(VentanaDatosPlana, FileStateFollowsFillingActivationTypingAndSaving)
+TEST_F(VentanaDatosPlana, FileStateFollowsFillingTypingAndSaving)
 {
     frmDatosEntradaSuperficiesPlanas *v = Nueva();
     ASSERT_TRUE(v);
@@ -578,11 +578,8 @@ TEST_F(VentanaDatosPlana, FileStateFollowsFillingActivationTypingAndSaving)
     EXPECT_EQ(v->txtValor(8)->text(), QStringLiteral("0.75"));
     EXPECT_TRUE(v->lblEstado()->text().isEmpty());
 
-    // Activation, with the focus in a code box too, leaves 1 alone.
-    v->txtValor(5)->setFocus();
-    EXPECT_EQ(v->FileState(), 1);
-    v->Activar();
-    EXPECT_EQ(v->FileState(), 1);
+    // (Activation leaves 1 and 3 alone: ActivacionVentanasDatosTest, for
+    // every input window.)
     modTesmora::PreguntarAntesDeCerrarVentana = true;
     Guion::Limpiar();
     // Typing a digit makes it 2, and closing then asks.
@@ -593,11 +590,8 @@ TEST_F(VentanaDatosPlana, FileStateFollowsFillingActivationTypingAndSaving)
     ASSERT_EQ(Guion::Mostrados().size(), 1);
     EXPECT_EQ(Guion::Mostrados()[0].titulo, QStringLiteral("Advertencia"));
 
-    // Saved: activation keeps 3 and closing asks nothing.
+    // Saved: closing asks nothing.
     v->setFileState(3);
-    v->txtValor(7)->setFocus();
-    v->Activar();
-    EXPECT_EQ(v->FileState(), 3);
     Guion::Limpiar();
     EXPECT_TRUE(v->Descargar());
     EXPECT_TRUE(Guion::Mostrados().isEmpty());

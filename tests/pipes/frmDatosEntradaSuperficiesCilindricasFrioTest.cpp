@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
 
 using prueba::EntornoVentanasTuberias;
 
@@ -83,6 +84,29 @@ TEST_F(VentanaDatosTuberiaFria, F8OpensAnEmptyWindowOfProduct14)
     Teclear(v, 3, QStringLiteral("-"));
     EXPECT_EQ(v->txtValor(3)->text(), QStringLiteral("-"));
     EXPECT_EQ(v->Tag(), QStringLiteral("12"));
+}
+
+TEST_F(VentanaDatosTuberiaFria, LabelsAreNumberedOneToEightThenTenToFourteen)
+{
+    frmDatosEntradaSuperficiesCilindricasFrio *v = Nueva();
+    ASSERT_TRUE(v);
+    const std::pair<int, const char *> etiquetas[] = {
+        {1, "Temperatura &Interior:"},
+        {8, "&Diámetro de la tubería a aislar:"},
+        {10, "Superficie &Exterior Aislamiento:"},
+        {11, "Código Material :"},
+        {12, "Emisividad:"},
+        {13, "%"},
+        {14, "BTU pulg/pie² h °F"},
+    };
+    for (const auto &[indice, texto] : etiquetas) {
+        ASSERT_TRUE(v->lblEtiqueta(indice)) << indice;
+        EXPECT_EQ(v->lblEtiqueta(indice)->text(), QString::fromUtf8(texto)) << indice;
+    }
+    EXPECT_EQ(v->lblEtiqueta(9), nullptr);
+    EXPECT_EQ(v->lblEtiqueta(15), nullptr);
+    // The finish row's access key leads to its code box.
+    EXPECT_EQ(v->lblEtiqueta(10)->buddy(), v->txtValor(9));
 }
 
 TEST_F(VentanaDatosTuberiaFria, EveryValidationMessageWithItsFocus)

@@ -419,10 +419,6 @@ TEST_F(VentanaDatosTuberia, ProjectFileRoundTrip)
     EXPECT_EQ(w->FileState(), 1);
     Teclear(w, 3, QStringLiteral("70"));
     EXPECT_EQ(w->FileState(), 2);
-    // A saved window activated again while complete counts as changed.
-    v->setFileState(3);
-    v->Activar();
-    EXPECT_EQ(v->FileState(), 2);
 }
 
 TEST_F(VentanaDatosTuberia, ClosingAChangedWindowAsks)
