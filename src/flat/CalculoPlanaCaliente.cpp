@@ -157,7 +157,13 @@ ResultadoPlanaCaliente Calculo::Ejecutar()
     double minimo = arriba.E < vertical.E ? arriba.E : vertical.E;
     if (abajo.E < minimo)
         minimo = abajo.E;
-    const double Lr = EspesorPracticoPlana(minimo);
+    double Lr = EspesorPracticoPlana(minimo);
+    // A chart point whose design surface is about as hot as the interior
+    // needs no insulation: an orientation's ideal surface temperature then
+    // lies above TI and its ideal thickness below 0, and the point lies at
+    // thickness 0, not below.
+    if (enGrafica_ && Lr < 0)
+        Lr = 0;
 
     // Practical results: the flux the ideal surface temperature drives
     // through the practical thickness, and the surface temperature it gives.

@@ -61,7 +61,8 @@ inline constexpr int ErrorBusquedaSinSolucionPlana = 1006;
 // Chart mode: nothing is raised; a step that fails leaves its value as it
 // was (zero when never set) and the calculation goes on, and a search without
 // solution leaves its block's values at zero; the point is always returned
-// for TipoG 1 and 2.
+// for TipoG 1 and 2. A point's practical thickness is never below 0: a design
+// surface as hot as the interior needs no insulation.
 ResultadoPlanaCaliente CalcularPlanaCaliente(const DatosPlanaCaliente &datos);
 
 // The practical thickness for the smallest ideal thickness Lm, in steps of

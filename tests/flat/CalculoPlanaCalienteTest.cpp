@@ -345,6 +345,24 @@ TEST(CalculoPlanaCaliente, ModoGraficaConEspesorPracticoCero)
     EXPECT_LT(r.Retorno->RetornoY, 0.01);
 }
 
+TEST(CalculoPlanaCaliente, ModoGraficaNuncaDaEspesorNegativo)
+{
+    // Aluminium sheet (0.03) on oxidised steel, still air: with the design
+    // surface at or near the interior temperature the vertical and downward
+    // surfaces would have to be hotter than the interior to lose the upward
+    // face's flux, so their ideal thickness is below 0 (-0.3 plg and less).
+    // Such a point needs no insulation: it lies at thickness 0.
+    for (double ts : {1153.0, 1300.0, 1400.0}) {
+        const DatosPlanaCaliente d = Datos(1400, ts, 80, 0, 0.03, 0.8, 1);
+        for (int tipoG : {1, 2}) {
+            const auto r = CalcularPlanaCaliente(EnGrafica(d, tipoG));
+            ASSERT_TRUE(r.Retorno);
+            EXPECT_LT(r.Registro.Bloque[RegistroResultadosPlana::AbajoIdeal].E, -0.25) << ts;
+            EXPECT_EQ(r.Retorno->RetornoX, 0.0) << ts << " kind " << tipoG;
+        }
+    }
+}
+
 // --- Results grid -----------------------------------------------------------
 
 namespace {
