@@ -50,6 +50,13 @@ QFont FuenteTabla()
     return f;
 }
 
+// A chart that cannot be computed says why, as the chart's other errors do.
+void MostrarError(const QString &descripcion)
+{
+    MsgBox(QStringLiteral("Error inesperado: ") + descripcion, vb::vbExclamation | vb::vbOKOnly,
+           modTesmora::TituloAplicacion);
+}
+
 }  // namespace
 
 // --- The picture box --------------------------------------------------------------
@@ -233,8 +240,7 @@ void frmGraficas::setTipoGrafica(std::int16_t Tipo, Formulario *frm)
     } catch (const std::exception &e) {
         const auto *err = dynamic_cast<const ErrorEjecucion *>(&e);
         QApplication::restoreOverrideCursor();
-        MsgBox(QStringLiteral("Error inesperado: ") + (err ? err->Description() : QString::fromLocal8Bit(e.what())),
-               vb::vbExclamation | vb::vbOKOnly, modTesmora::TituloAplicacion);
+        MostrarError(err ? err->Description() : QString::fromLocal8Bit(e.what()));
         return;
     }
     QApplication::restoreOverrideCursor();
@@ -258,10 +264,18 @@ bool frmGraficas::CalcularPuntos()
     fuente.MaterialSD = datos->MaterialSD();
     // The inputs are read once: the source may change or close while the
     // points are computed.
-    const Grafica::EntradaGrafica entrada = Grafica::EntradaDesdeFuente(fuente, datos->Unit());
+    Grafica::EntradaGrafica entrada;
     serie_ = Grafica::SerieGrafica{};
-    serie_.NumeroPuntos = Grafica::NumeroPuntos(entrada.TI, entrada.TA);
     puntosCalculados_ = true;
+    try {
+        entrada = Grafica::EntradaDesdeFuente(fuente, datos->Unit());
+        serie_.NumeroPuntos = Grafica::NumeroPuntos(entrada.TI, entrada.TA);
+    } catch (const ErrorEjecucion &e) {
+        // More points than the table counts (or inputs the series cannot
+        // take): the chart fails as when a point fails, once, and stays empty.
+        MostrarError(e.Description());
+        return false;
+    }
 
     QElapsedTimer reloj;
     reloj.start();
@@ -278,10 +292,7 @@ bool frmGraficas::CalcularPuntos()
     switch (r.estado) {
     case Grafica::ResultadoSerie::Completa: return true;
     case Grafica::ResultadoSerie::Interrumpida: return false;
-    case Grafica::ResultadoSerie::Fallida:
-        MsgBox(QStringLiteral("Error inesperado: ") + r.Error, vb::vbExclamation | vb::vbOKOnly,
-               modTesmora::TituloAplicacion);
-        return false;
+    case Grafica::ResultadoSerie::Fallida: MostrarError(r.Error); return false;
     }
     return false;
 }

@@ -1,7 +1,8 @@
 // The chart window with the real hot flat input window: opened from the main
 // window's chart commands, its caption, size, tabs and kind codes, the
 // read-out under the mouse, redrawing, a failed validation, closing while
-// the points are computed, and saving the chart as a bitmap.
+// the points are computed, saving the chart as a bitmap, points that need no
+// insulation, and a series with more points than the table counts.
 #include "EntornoGraficas.h"
 
 #include "flat/frmDatosEntradaSuperficiesPlanas.h"
@@ -195,4 +196,67 @@ TEST_F(VentanaGraficas, LaGraficaSeGuardaComoMapaDeBitsYLaTablaComoTexto)
     EXPECT_TRUE(texto.startsWith(QStringLiteral("GRÁFICA PÉRDIDA DE CALOR (BTU/PIE² H) VS ESPESOR (PLG) - MANTAS "
                                                 "AISLANTES DE 80 KG/M³ \r\n")))
         << texto.left(120).toStdString();
+}
+
+TEST_F(VentanaGraficas, NingunPuntoQuedaBajoEspesorCero)
+{
+    // The last points lie at the interior temperature itself, where no
+    // insulation is needed: thickness 0, never below, in the series, the
+    // table and the first thickness label.
+    Datos("1400", "150", "80");
+    frmGraficas *g = Graficar(1);
+    ASSERT_TRUE(g);
+    const Grafica::SerieGrafica &s = g->Serie();
+    ASSERT_EQ(s.NumeroPuntos, 1321);
+    for (int i = 0; i <= s.NumeroPuntos; ++i)
+        ASSERT_GE(s.ValoresX[i], 0) << "point " << i << " at " << s.ValoresY[i] << " °F";
+    EXPECT_EQ(s.ValoresX[s.NumeroPuntos], 0);
+
+    GridModel *t = g->MSFG();
+    ASSERT_GT(t->Rows(), 2);
+    for (int r = 1; r < t->Rows(); ++r)
+        EXPECT_FALSE(t->TextMatrix(r, 1).startsWith(u'-')) << r << ": " << t->TextMatrix(r, 1).toStdString();
+    EXPECT_EQ(t->TextMatrix(t->Rows() - 1, 1), QStringLiteral("0.0"));
+
+    Grafica::PlanoGrafica plano;
+    Grafica::DibujarGrafica(s, 1, g->Titulo(), g->EtiquetaX(), g->picGrafica()->size(), nullptr, &plano);
+    EXPECT_EQ(plano.Rangos.xA, 0);
+    const double yMin = plano.escala.APixel(0, plano.Rangos.yMin).y();
+    QStringList espesores;
+    for (const Grafica::TextoDibujo &d : plano.Textos)
+        if (d.Esquina.y() == yMin)
+            espesores << d.Texto;
+    ASSERT_EQ(espesores.size(), 5);
+    EXPECT_EQ(espesores.first(), QStringLiteral("0"));
+}
+
+TEST_F(VentanaGraficas, DemasiadosPuntosLoDiceUnaVezYLaVentanaQuedaVacia)
+{
+    // 32767 points and more do not fit the table's counters. The product's
+    // limit is asked first; once accepted, the overflow is said once.
+    Datos("32846", "150", "80");
+    Guion::Limpiar();
+    QPointer<frmGraficas> g = Graficar(1);
+    EXPECT_EQ(Guion::Textos(),
+              (QStringList{QStringLiteral("El Producto 'Mantas Aislantes de 80 kg/m³' de PELVANOR sólo puede "
+                                          "utilizarse hasta 1400 °F."),
+                           QStringLiteral("Error inesperado: Desbordamiento")}));
+    ASSERT_EQ(Guion::Mostrados().size(), 2);
+    EXPECT_EQ(Guion::Mostrados().last().estilo, vb::vbExclamation | vb::vbOKOnly);
+    EXPECT_EQ(Guion::Mostrados().last().titulo, modTesmora::TituloAplicacion);
+
+    // As after a point that fails: open, empty, drawn no more.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(g.isNull());
+    EXPECT_TRUE(g->PuntosCalculados());
+    EXPECT_TRUE(g->EnProceso());
+    EXPECT_FALSE(g->SinGrafica());
+    EXPECT_TRUE(g->ImagenGrafica().isNull());
+    EXPECT_EQ(g->MSFG()->Rows(), 1);
+    EXPECT_TRUE(g->cmdCancelar()->isEnabled());
+    EXPECT_EQ(g->Caption().left(9), QStringLiteral("Gráfica T"));
+    g->Subventana()->resize(g->Subventana()->size() + QSize(40, 40));
+    QApplication::processEvents();
+    EXPECT_EQ(Guion::Mostrados().size(), 2);
+    EXPECT_TRUE(g->ImagenGrafica().isNull());
 }
