@@ -204,8 +204,12 @@ QString TipoUnidadDeClave(const QString &clave)
 }
 
 void AplicarEntrada(classUnidades &registro, std::int16_t &tipo, const QString &clave, const QString &valor,
-                    QStringList *invalidas)
+                    QStringList *invalidas, QStringList *sinValor)
 {
+    auto quitar = [](QStringList *lista, const QString &nombre) {
+        if (lista)
+            lista->removeIf([&nombre](const QString &k) { return Igual(k, nombre); });
+    };
     if (Igual(clave, QStringLiteral("Tipo"))) {
         bool cabe = true;
         const double numero = rt::Val(valor, &cabe);
@@ -219,11 +223,10 @@ void AplicarEntrada(classUnidades &registro, std::int16_t &tipo, const QString &
             bool cabe = true;
             const double numero = rt::Val(valor, &cabe);
             registro.setValueVariable(clave, numero);
-            if (invalidas) {
-                invalidas->removeIf([&clave](const QString &k) { return Igual(k, clave); });
-                if (!cabe)
-                    invalidas->append(clave);
-            }
+            quitar(invalidas, clave);
+            if (invalidas && !cabe)
+                invalidas->append(clave);
+            quitar(sinValor, clave);
             return;
         }
     }
@@ -231,7 +234,12 @@ void AplicarEntrada(classUnidades &registro, std::int16_t &tipo, const QString &
     if (tipoUnidad.isEmpty())
         return;
     if (registro.ExistUnit(valor, tipoUnidad)) {
-        registro.setUnitVariable(clave.mid(6), valor);
+        const QString nombre = clave.mid(6);
+        // Setting the unit creates a variable not held yet, with the value 0:
+        // that is no value read.
+        if (sinValor && !registro.ExistVariable(nombre))
+            sinValor->append(nombre);
+        registro.setUnitVariable(nombre, valor);
         return;
     }
     if (valor.isEmpty())
@@ -241,7 +249,8 @@ void AplicarEntrada(classUnidades &registro, std::int16_t &tipo, const QString &
 }
 
 void LeerLineasProyecto(const QString &texto, classUnidades &registro, std::int16_t &tipo,
-                        const std::function<bool(const QString &linea)> &desconocida, QStringList *invalidas)
+                        const std::function<bool(const QString &linea)> &desconocida, QStringList *invalidas,
+                        QStringList *sinValor)
 {
     const QStringList lineas = DividirLineas(texto);
     for (const QString &l : lineas) {
@@ -253,7 +262,7 @@ void LeerLineasProyecto(const QString &texto, classUnidades &registro, std::int1
             if (!desconocida || !desconocida(linea.linea))
                 return;
             break;
-        case LineaArchivo::Entrada: AplicarEntrada(registro, tipo, linea.clave, linea.valor, invalidas); break;
+        case LineaArchivo::Entrada: AplicarEntrada(registro, tipo, linea.clave, linea.valor, invalidas, sinValor); break;
         }
     }
 }

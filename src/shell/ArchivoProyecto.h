@@ -73,17 +73,21 @@ QString TipoUnidadDeClave(const QString &clave);
 // para '<type>'."). Other keys are ignored. A quantity whose number does not
 // fit (rt::Val) is set to 0 and its key, as the file writes it, is added to
 // `invalidas`; a later entry of the key that fits takes it out again.
+// A unit entry whose variable is not held yet creates it with the value 0;
+// its name is added to `sinValor` until an entry of its value follows, since
+// only a value entry makes a value present.
 void AplicarEntrada(classUnidades &registro, std::int16_t &tipo, const QString &clave, const QString &valor,
-                    QStringList *invalidas = nullptr);
+                    QStringList *invalidas = nullptr, QStringList *sinValor = nullptr);
 
 // Reads the lines of a project file's text into the registry and the product
 // type. Each unrecognised line (no "=", or "=" as its first character) is
 // handed to `desconocida`, which answers true to go on and false to stop
 // reading. Errors of AplicarEntrada stop the reading and propagate. The keys
-// of values that do not fit are collected in `invalidas`.
+// of values that do not fit are collected in `invalidas`, the variables that
+// have a unit entry but no value entry in `sinValor`.
 void LeerLineasProyecto(const QString &texto, classUnidades &registro, std::int16_t &tipo,
                         const std::function<bool(const QString &linea)> &desconocida,
-                        QStringList *invalidas = nullptr);
+                        QStringList *invalidas = nullptr, QStringList *sinValor = nullptr);
 
 // The lines of the project file of an input window (kind code "1", "5", "9"
 // or "12"), without line ends; empty for any other kind code. Values come

@@ -278,6 +278,7 @@ bool AbrirArchivo(const QString &ruta)
     try {
         std::int16_t tipo = 0;
         QStringList invalidas;
+        QStringList sinValor;
         const QString texto = DecodificarTextoArchivo(LeerBytesArchivo(ruta));
         LeerLineasProyecto(
             texto, leidos, tipo,
@@ -285,8 +286,8 @@ bool AbrirArchivo(const QString &ruta)
                 return MsgBox(QStringLiteral("Expresión Desconocida: ") + TextoParaMensaje(linea),
                               vb::vbOKCancel | vb::vbExclamation, TituloAplicacion) != vb::vbCancel;
             },
-            &invalidas);
-        resultado = ValidarDatosLeidos(tipo, invalidas);
+            &invalidas, &sinValor);
+        resultado = ValidarDatosLeidos(tipo, invalidas, sinValor);
         if (resultado) {
             Formulario *f = NuevaVentanaDatos(tipo);
             auto *datos = dynamic_cast<IVentanaDatos *>(f);

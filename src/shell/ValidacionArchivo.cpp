@@ -26,6 +26,9 @@ struct Comprobacion {
     // Kelvin error, which says the same.
     const char16_t *errorValor = nullptr;
     const char16_t *errorValorEmisividad = nullptr;
+    // 0 stands for a value left unknown (the wet bulb's empty box), never for
+    // 0 K: only a value below it is refused in kelvin.
+    bool ceroDesconocido = false;
 };
 
 constexpr Comprobacion kInterior = {u"TemperaturaInterior", u"* La Temperatura Interior. Se asumió 0.", nullptr, u"°F",
@@ -50,7 +53,10 @@ constexpr Comprobacion kBulboHumedo = {u"TemperaturaBulboHumedo",
                                        u"* La Unidad para la Temperatura del Bulbo Húmedo. Se asumió °F (",
                                        u"- El Valor de la Temperatura del Bulbo Húmedo es Inválido.",
                                        nullptr,
-                                       nullptr};
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       true};
 constexpr Comprobacion kPuntoRocio = {u"TemperaturaPuntoRocio",
                                       u"* La Temperatura del Punto de Rocío. Se asumió 0.",
                                       nullptr,
@@ -112,11 +118,12 @@ bool Contiene(const QStringList &claves, const QString &nombre)
     return claves.contains(nombre, Qt::CaseInsensitive);
 }
 
-void Revisar(const Comprobacion &c, classUnidades &r, const QStringList &invalidas, RevisionDatosLeidos &rev)
+void Revisar(const Comprobacion &c, classUnidades &r, const QStringList &invalidas, const QStringList &sinValor,
+             RevisionDatosLeidos &rev)
 {
     const QString nombre = T(c.variable);
     bool existe = false;
-    Paso([&] { existe = r.ExistVariable(nombre); });
+    Paso([&] { existe = r.ExistVariable(nombre) && !Contiene(sinValor, nombre); });
     if (c.requerida && !existe) {
         rev.errores += T(c.requerida) + kCrLf;
         return;
@@ -138,7 +145,9 @@ void Revisar(const Comprobacion &c, classUnidades &r, const QStringList &invalid
             });
         } else if (c.errorKelvin && !invalida) {
             Paso([&] {
-                if (unidad.compare(QStringLiteral("K"), Qt::CaseInsensitive) == 0 && r.getValueVariable(nombre) <= 0)
+                const double valor = r.getValueVariable(nombre);
+                const bool desconocido = c.ceroDesconocido && valor == 0;
+                if (unidad.compare(QStringLiteral("K"), Qt::CaseInsensitive) == 0 && valor <= 0 && !desconocido)
                     rev.errores += T(c.errorKelvin) + kCrLf;
             });
         }
@@ -157,7 +166,8 @@ void Revisar(const Comprobacion &c, classUnidades &r, const QStringList &invalid
 
 }  // namespace
 
-RevisionDatosLeidos RevisarDatosLeidos(std::int16_t tipo, classUnidades &registro, const QStringList &invalidas)
+RevisionDatosLeidos RevisarDatosLeidos(std::int16_t tipo, classUnidades &registro, const QStringList &invalidas,
+                                       const QStringList &sinValor)
 {
     RevisionDatosLeidos rev;
     rev.tipoValido = tipo >= 1 && tipo <= 14;
@@ -180,13 +190,13 @@ RevisionDatosLeidos RevisarDatosLeidos(std::int16_t tipo, classUnidades &registr
             orden.append(&kCodigoDesnuda);
     }
     for (const Comprobacion *c : orden)
-        Revisar(*c, registro, invalidas, rev);
+        Revisar(*c, registro, invalidas, sinValor, rev);
     return rev;
 }
 
-bool ValidarDatosLeidos(std::int16_t tipo, const QStringList &invalidas)
+bool ValidarDatosLeidos(std::int16_t tipo, const QStringList &invalidas, const QStringList &sinValor)
 {
-    const RevisionDatosLeidos rev = RevisarDatosLeidos(tipo, Unidades(), invalidas);
+    const RevisionDatosLeidos rev = RevisarDatosLeidos(tipo, Unidades(), invalidas, sinValor);
     if (!rev.tipoValido) {
         MsgBox(QStringLiteral("No es posible asociar los datos leidos con alguna ventana de Entrada de Datos.") + kCrLf +
                    QStringLiteral("Haga click en Ayuda para mayor información."),

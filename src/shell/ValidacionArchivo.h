@@ -21,14 +21,16 @@ struct RevisionDatosLeidos {
 // the default unit of every temperature ("°F"), air speed ("mi/h") and pipe
 // diameter ("plg") whose unit is missing into the registry. `invalidas` names
 // the keys whose number in the file did not fit (read as 0): each checked one
-// is an error "- El Valor de ... es Inválido.".
+// is an error "- El Valor de ... es Inválido.". `sinValor` names the
+// variables the registry holds only because the file gave their unit: their
+// value counts as missing (assumed, or refused where it is required).
 RevisionDatosLeidos RevisarDatosLeidos(std::int16_t tipo, classUnidades &registro,
-                                       const QStringList &invalidas = {});
+                                       const QStringList &invalidas = {}, const QStringList &sinValor = {});
 
 // The whole decision on the application-wide scratch registry Unidades():
 // the checks, then the message of an unknown product type, of the errors or
 // of the notes (OK opens, Cancel refuses). True when the window may be
 // opened.
-bool ValidarDatosLeidos(std::int16_t tipo, const QStringList &invalidas = {});
+bool ValidarDatosLeidos(std::int16_t tipo, const QStringList &invalidas = {}, const QStringList &sinValor = {});
 
 }  // namespace modTesmora

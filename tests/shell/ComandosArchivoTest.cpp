@@ -227,6 +227,32 @@ TEST_F(Archivos, CancelAtAnUnknownLineStillValidatesWhatWasRead)
     EXPECT_EQ(abiertas[0]->Unit().getUnitVariable(QStringLiteral("TemperaturaAmbiente")), QStringLiteral("°F"));
 }
 
+TEST_F(Archivos, AUnitWithoutItsValueIsReportedAsAMissingValue)
+{
+    // A pipe file without its diameter's value line is refused, though it
+    // gives the diameter's unit.
+    QByteArray pipa = Contenido(Fixture("cilindrica_caliente.tsd"));
+    ASSERT_TRUE(pipa.contains("DiametroTuberia = 4\r\n"));
+    pipa.replace("DiametroTuberia = 4\r\n", "");
+    EXPECT_FALSE(AbrirArchivo(Archivo(QStringLiteral("sin_diametro.tsd"), pipa)));
+    EXPECT_EQ(Guion::Textos(), QStringList{QStringLiteral("Se han encontrado los siguientes errores:\r\n"
+                                                          "- No se encontró el Diámetro de la tubería a aislar.\r\n")});
+    EXPECT_TRUE(abiertas.isEmpty());
+    EXPECT_EQ(Unidades().Count(), 0);
+
+    // A flat file without its interior temperature's value line: the note,
+    // and OK opens the window with 0 in the file's unit.
+    Guion::Limpiar();
+    Guion::Responder(vb::vbOK);
+    ASSERT_TRUE(AbrirArchivo(Archivo(QStringLiteral("sin_interior.tsd"),
+                                     QByteArray(kPlana).replace("TemperaturaInterior = 400\r\n", ""))));
+    EXPECT_EQ(Guion::Textos(), QStringList{QStringLiteral("Los siguientes valores no se encontraron:\r\n"
+                                                          "* La Temperatura Interior. Se asumió 0.\r\n")});
+    ASSERT_EQ(abiertas.size(), 1);
+    EXPECT_EQ(abiertas[0]->Unit().getValueVariable(QStringLiteral("TemperaturaInterior")), 0.0);
+    EXPECT_EQ(abiertas[0]->Unit().getUnitVariable(QStringLiteral("TemperaturaInterior")), QStringLiteral("°C"));
+}
+
 TEST_F(Archivos, LinesShownInMessagesAreCutToAReadableLength)
 {
     // A megabyte line without "=", then a unit value as long.

@@ -266,3 +266,66 @@ TEST(ValidacionArchivo, ANumberThatDoesNotFitIsAnInvalidValueOfItsKey)
         EXPECT_EQ(e.Number(), 6);
     }
 }
+
+TEST(ValidacionArchivo, AUnitLineWithoutItsValueLineIsAMissingValue)
+{
+    // Setting a unit creates its variable with 0: only a value line makes a
+    // value present, before or after its unit line.
+    const QString interiorEnC = Sin(kPlanaCompleta, QStringLiteral("TemperaturaInterior"))
+                                    .replace(QStringLiteral("UnidadTemperaturaInterior = °F"),
+                                             QStringLiteral("UnidadTemperaturaInterior = °C"));
+    struct Caso {
+        int tipo;
+        QString texto;
+        const char16_t *notas;
+        const char16_t *errores;
+    } casos[] = {
+        {8, Con(kPlanaCompleta, QStringLiteral("UnidadDiametroTuberia = cm")), u"",
+         u"- No se encontró el Diámetro de la tubería a aislar.\r\n"},
+        {8, Con(kPlanaCompleta, QStringLiteral("UnidadDiametroTuberia = cm\nDiametroTuberia = 5")), u"", u""},
+        {8, Con(kPlanaCompleta, QStringLiteral("DiametroTuberia = 5\nUnidadDiametroTuberia = cm")), u"", u""},
+        {1, interiorEnC, u"* La Temperatura Interior. Se asumió 0.\r\n", u""},
+        // 0 assumed in kelvin is no temperature.
+        {1, QString(interiorEnC).replace(QStringLiteral("= °C"), QStringLiteral("= K")),
+         u"* La Temperatura Interior. Se asumió 0.\r\n", u"- El Valor de la Temperatura Interior es Inválido.\r\n"},
+    };
+    for (const Caso &c : casos) {
+        classUnidades r;
+        std::int16_t tipo = 0;
+        QStringList invalidas, sinValor;
+        LeerLineasProyecto(c.texto, r, tipo, nullptr, &invalidas, &sinValor);
+        const RevisionDatosLeidos rev = RevisarDatosLeidos(static_cast<std::int16_t>(c.tipo), r, invalidas, sinValor);
+        EXPECT_EQ(rev.notas, QString::fromUtf16(c.notas)) << qPrintable(c.texto);
+        EXPECT_EQ(rev.errores, QString::fromUtf16(c.errores)) << qPrintable(c.texto);
+    }
+    // The assumed value keeps the file's unit.
+    classUnidades r;
+    std::int16_t tipo = 0;
+    QStringList sinValor;
+    LeerLineasProyecto(interiorEnC, r, tipo, nullptr, nullptr, &sinValor);
+    EXPECT_EQ(sinValor, QStringList{QStringLiteral("TemperaturaInterior")});
+    RevisarDatosLeidos(1, r, {}, sinValor);
+    EXPECT_EQ(r.getValueVariable(QStringLiteral("TemperaturaInterior")), 0.0);
+    EXPECT_EQ(r.getUnitVariable(QStringLiteral("TemperaturaInterior")), QStringLiteral("°C"));
+}
+
+TEST(ValidacionArchivo, AnUnknownWetBulbInKelvinIsNoInvalidValue)
+{
+    // A cold window saves an empty wet-bulb box as 0 in the unit its list
+    // shows; 0 is the unknown value there, not 0 K. Below 0 K stays refused.
+    const QString fria = QStringLiteral(
+        "TemperaturaInterior = 250\nUnidadTemperaturaInterior = K\nTemperaturaAmbiente = 300\n"
+        "UnidadTemperaturaAmbiente = K\nTemperaturaPuntoRocio = 290\nUnidadTemperaturaPuntoRocio = K\n"
+        "HumedadRelativa = 0\nCoeficienteTransmisionCalor = 0.16\nVelocidadAire = 0\nUnidadVelocidadAire = mi/h\n"
+        "CodigoMaterialSuperficieAislamiento = 9\nCodigoMaterialSuperficieDesnuda = 2\n"
+        "UnidadTemperaturaBulboHumedo = K\n");
+    const std::pair<const char *, const char16_t *> casos[] = {
+        {"TemperaturaBulboHumedo = 0", u""},
+        {"TemperaturaBulboHumedo = 280", u""},
+        {"TemperaturaBulboHumedo = -1", u"- El Valor de la Temperatura del Bulbo Húmedo es Inválido.\r\n"},
+    };
+    for (const auto &[linea, errores] : casos) {
+        classUnidades r = Leido(Con(fria, QString::fromLatin1(linea)));
+        EXPECT_EQ(RevisarDatosLeidos(13, r).errores, QString::fromUtf16(errores)) << linea;
+    }
+}
