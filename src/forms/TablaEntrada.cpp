@@ -274,12 +274,15 @@ bool ValidarCampos(const Tabla &tabla, std::span<const QString> valores, std::sp
     for (int i = 1; i <= tabla.NumeroCampos(); ++i) {
         const Campo &campo = tabla.Campos[i - 1];
         const QString texto = Texto(valores, i - 1).trimmed();
-        if (!rt::EsNumerico(texto) && !(campo.Opcional && texto.isEmpty()))
+        const bool vacia = campo.Opcional && texto.isEmpty();
+        if (!rt::EsNumerico(texto) && !vacia)
             return Fallar(QStringLiteral("Por favor ingrese ") + campo.Articulo + campo.Tooltip + u'.', Foco::Caja, i, foco);
         if (campo.TipoUnidad.isEmpty())
             continue;
-        if ((rt::Val(texto) <= 0 && EsKelvin(Texto(unidades, i - 1))) ||
-            BajoCeroAbsoluto(campo, rt::Val(texto), Texto(unidades, i - 1)))
+        // An optional box left empty holds no temperature, whatever unit its
+        // list shows: only a number typed can lie at or below absolute zero.
+        if (!vacia && ((rt::Val(texto) <= 0 && EsKelvin(Texto(unidades, i - 1))) ||
+                       BajoCeroAbsoluto(campo, rt::Val(texto), Texto(unidades, i - 1))))
             return Fallar(QStringLiteral("La ") + campo.Tooltip + QStringLiteral(" no es válida."), Foco::Caja, i, foco);
         if (campo.Positivo && rt::Val(texto) <= 0) {
             const bool el = campo.Articulo.trimmed().compare(QStringLiteral("el"), Qt::CaseInsensitive) == 0;

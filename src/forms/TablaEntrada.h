@@ -208,7 +208,8 @@ bool Fallar(const QString &mensaje, Foco::Control control, int indice, Foco &foc
 
 // The field-by-field checks of the value rows, in row order, up to four per
 // row: a number ("Por favor ingrese <articulo><tooltip>."; an optional row
-// passes empty), not 0 or below in kelvin ("La <tooltip> no es válida."),
+// passes empty), a temperature above absolute zero in any unit, 0 K
+// included ("La <tooltip> no es válida."; an empty optional box has none),
 // above 0 for a row that must be positive, a unit chosen in its list ("Por
 // favor seleccione la unidad para <articulo><tooltip>.").
 // `elegida` says, per row, whether its list has a selection.

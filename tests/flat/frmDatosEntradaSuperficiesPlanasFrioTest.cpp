@@ -126,7 +126,15 @@ TEST(ValidacionPlanaFria, MessagesInFieldOrderWithTheirFocus)
          u"Por favor ingrese la Temperatura Bulbo Húmedo.", {Foco::Caja, 3}},
         {{"-20", "86", "", "50", "", "", "5", "17", "0.03", "1", "0.8"}, f,
          u"Por favor ingrese el Coeficiente de Transmisión de Calor.", {Foco::Caja, 6}},
+        // The wet bulb's unit judges a number typed, never an empty box:
+        // 0 K and 0 °R are absolute zero.
         {{"-20", "86", "", "50", "", "0.16", "5", "17", "0.03", "1", "0.8"}, {"°F", "°F", "K", "°F", "", "", "mi/h"},
+         nullptr, {}},
+        {{"-20", "86", " ", "50", "", "0.16", "5", "17", "0.03", "1", "0.8"}, {"°F", "°F", "°R", "°F", "", "", "mi/h"},
+         nullptr, {}},
+        {{"-20", "86", "0", "50", "", "0.16", "5", "17", "0.03", "1", "0.8"}, {"°F", "°F", "K", "°F", "", "", "mi/h"},
+         u"La Temperatura Bulbo Húmedo no es válida.", {Foco::Caja, 3}},
+        {{"-20", "86", "0", "50", "", "0.16", "5", "17", "0.03", "1", "0.8"}, {"°F", "°F", "°R", "°F", "", "", "mi/h"},
          u"La Temperatura Bulbo Húmedo no es válida.", {Foco::Caja, 3}},
         {{"40", "35", "", "30", "", "0.16", "5", "17", "0.03", "1", "0.8"}, f,
          u"La Temperatura Ambiente (Temperatura del Bulbo Seco) debe ser mayor que la Temperatura Interior.",

@@ -123,7 +123,17 @@ TEST_F(VentanaDatosTuberiaFria, EveryValidationMessageWithItsFocus)
         std::function<QWidget *(V *)> foco;
     } fallas[] = {
         {"lone minus in the wet bulb", texto(3, "-"), "Por favor ingrese la Temperatura Bulbo Húmedo.", caja(3)},
-        {"empty wet bulb in K", [](V *w) { w->cboUnidad(3)->setCurrentText(QStringLiteral("K")); },
+        {"wet bulb 0 in K",
+         [](V *w) {
+             w->cboUnidad(3)->setCurrentText(QStringLiteral("K"));
+             w->txtValor(3)->setText(QStringLiteral("0"));
+         },
+         "La Temperatura Bulbo Húmedo no es válida.", caja(3)},
+        {"wet bulb 0 in °R",
+         [](V *w) {
+             w->cboUnidad(3)->setCurrentText(QStringLiteral("°R"));
+             w->txtValor(3)->setText(QStringLiteral("0"));
+         },
          "La Temperatura Bulbo Húmedo no es válida.", caja(3)},
         {"no conductivity", texto(6, ""), "Por favor ingrese el Coeficiente de Transmisión de Calor.", caja(6)},
         {"no unit for the diameter", [](V *w) { w->cboUnidad(8)->setCurrentIndex(-1); },
@@ -156,6 +166,16 @@ TEST_F(VentanaDatosTuberiaFria, EveryValidationMessageWithItsFocus)
         EXPECT_FALSE(v->ValidarDatos());
         EXPECT_EQ(Guion::Textos(), QStringList{QString::fromUtf8(c.mensaje)});
         EXPECT_EQ(Foco(), c.foco(v));
+    }
+    // An empty wet bulb holds no temperature, whatever its list shows.
+    for (const char *unidad : {"K", "°R", "°C"}) {
+        SCOPED_TRACE(unidad);
+        Caso(v);
+        v->txtValor(3)->clear();
+        v->cboUnidad(3)->setCurrentText(QString::fromUtf8(unidad));
+        Guion::Limpiar();
+        EXPECT_TRUE(v->ValidarDatos());
+        EXPECT_TRUE(Guion::Textos().isEmpty()) << Guion::Textos().join(u'|').toStdString();
     }
     // Equal interior and ambient pass that check; 77 °F under 25 °C passes.
     Caso(v);
