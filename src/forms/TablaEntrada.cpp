@@ -219,20 +219,6 @@ void ActualizarVariables(const Tabla &tabla, classUnidades &unit, std::span<cons
     }
 }
 
-namespace {
-
-// A value box's text: "0.0#" (at least one decimal, at most two), unless
-// that would change the number, which then shows in full. A project saved
-// with 0.1016 m or 1E-05 reopens with those numbers, not 0.1 or 0.0.
-QString TextoSinPerdida(double valor)
-{
-    const QString corto = modTesmora::CambiarComaPorPunto(rt::Formato(valor, QStringLiteral("0.0#")));
-    const QString completo = rt::TextoGeneral(valor);
-    return corto.toDouble() == completo.toDouble() ? corto : completo;
-}
-
-}  // namespace
-
 Vista VistaDesdeVariables(const Tabla &tabla, const classUnidades &unit)
 {
     using modTesmora::CambiarComaPorPunto;
@@ -252,7 +238,9 @@ Vista VistaDesdeVariables(const Tabla &tabla, const classUnidades &unit)
             const Reaparece r = tabla.CampoDe(caja)->Mostrar;
             if ((r == Reaparece::SiNoEsCero && valor == 0) || (r == Reaparece::SiEsPositivo && !(valor > 0)))
                 continue;
-            v.Valor[caja - 1] = TextoSinPerdida(valor);
+            // "0.0#", unless that would change the number: a project saved
+            // with 0.1016 m or 1E-05 reopens with those numbers.
+            v.Valor[caja - 1] = rt::TextoSinPerdida(valor, CambiarComaPorPunto(rt::Formato(valor, QStringLiteral("0.0#"))));
         }
     }
     return v;

@@ -168,7 +168,8 @@ bool DatosCompletos(const Tabla &tabla, std::span<const QString> valores);
 void ActualizarVariables(const Tabla &tabla, classUnidades &unit, std::span<const QString> valores,
                          std::span<const QString> unidades);
 
-// What the window shows for its unit-bound variables: the box texts ("0.0#",
+// What the window shows for its unit-bound variables: the box texts ("0.0#"
+// unless that would change the number, which then shows in full;
 // emissivities "0.0##", codes as plain number text; an optional value that
 // does not come back stays empty) and each row's list position (counted from
 // 0; -1 selects nothing, also for a row without a list).

@@ -524,8 +524,9 @@ void frmAnalisisEconomico::cboUnidad_Click(int indice)
             cmdAceptar_Click();
         return;
     }
+    // In full where two decimals would change the number the box computes with.
     if (modTesmora::ConversionAutomatica)
-        modTesmora::ConvertirTexto(txtValor_[indice], txtValor_[indice], tagUnidad_[indice], lista->currentText());
+        modTesmora::ConvertirTexto(txtValor_[indice], txtValor_[indice], tagUnidad_[indice], lista->currentText(), true);
     tagUnidad_[indice] = lista->currentText();
 }
 

@@ -453,8 +453,10 @@ void frmDatosEntradaBase::ShowVariables()
     for (int i = 1; i <= tabla_.NumeroCampos(); ++i)
         if (cboUnidad_[i])
             cboUnidad_[i]->setCurrentIndex(v.PosicionUnidad[i - 1] < cboUnidad_[i]->count() ? v.PosicionUnidad[i - 1] : -1);
-    for (int i = 1; i <= tabla_.NumeroCampos(); ++i)
+    for (int i = 1; i <= tabla_.NumeroCampos(); ++i) {
         txtValor_[i]->setText(v.Valor[i - 1]);
+        txtValor_[i]->setCursorPosition(0);  // a number in full shows its beginning
+    }
     // The emissivity before its code: the code's lookup has the last word.
     for (int fila = 1; fila <= tabla_.NumeroAcabados(); ++fila) {
         const int codigo = tabla_.CajaCodigo(fila);
@@ -609,8 +611,11 @@ void frmDatosEntradaBase::cboUnidad_Click(int indice)
 {
     QComboBox *lista = cboUnidad_[indice];
     const QString nueva = lista->currentText();
+    // The converted number in full where two decimals would change it: the
+    // box's number is the one computed and saved (0.75 plg is 1.905 cm; 1.91
+    // cm would ask for a pipe of 0.752 plg).
     if (modTesmora::ConversionAutomatica)
-        modTesmora::ConvertirTexto(txtValor_[indice], txtValor_[indice], tagUnidad_[indice], nueva);
+        modTesmora::ConvertirTexto(txtValor_[indice], txtValor_[indice], tagUnidad_[indice], nueva, true);
     tagUnidad_[indice] = nueva;
     // The box's number is now read in the new unit: the unit-bound variables
     // and the window's state follow at once, so a save never pairs a number

@@ -319,6 +319,19 @@ QString Formato(double valor, const QString &patron, const QLocale &locale)
     return texto;
 }
 
+QString TextoSinPerdida(double valor, const QString &redondeado)
+{
+    // Judged to 14 significant digits: the 15th carries the noise of a
+    // number converted from a 15-digit text (204.444444444444 °C is
+    // 399.9999999999992 °F, which is 400).
+    auto a14 = [](double x) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 14);
+        return QByteArray(buf, r.ptr - buf).toDouble();
+    };
+    return a14(Val(redondeado)) == a14(valor) ? redondeado : TextoGeneral(valor);
+}
+
 QString FormatoFecha(const QDate &fecha) { return fecha.toString(QStringLiteral("dd/MM/yyyy")); }
 
 double RedondearDecimales(double valor, int decimales)

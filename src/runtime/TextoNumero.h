@@ -35,6 +35,13 @@ QString TextoGeneral(double valor);
 // the locale's group and decimal separators.
 QString Formato(double valor, const QString &patron, const QLocale &locale = QLocale());
 
+// The text a value box shows for a number: `redondeado`, its display form
+// ("0.0#" and the like), when that reads back as the same number to 14
+// significant digits; otherwise the general number text, so the box keeps
+// the number it was given (0.1016 stays 0.1016, not 0.1; 399.9999999999992,
+// the noise of a conversion, shows as 400.0).
+QString TextoSinPerdida(double valor, const QString &redondeado);
+
 // A date as "dd/mm/yyyy".
 QString FormatoFecha(const QDate &fecha);
 

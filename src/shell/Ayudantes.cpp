@@ -31,14 +31,17 @@ QString CambiarComaPorPunto(const QString &texto)
     return CambiarComaPorPunto(copia);
 }
 
-void ConvertirTexto(QLineEdit *origen, QLineEdit *destino, const QString &unidadOrigen, const QString &unidadDestino)
+void ConvertirTexto(QLineEdit *origen, QLineEdit *destino, const QString &unidadOrigen, const QString &unidadDestino,
+                    bool sinPerdida)
 {
     if (!origen || !destino)
         return;
-    const ConversionTexto r = ConvertirValorTexto(origen->text(), unidadOrigen, unidadDestino);
+    const ConversionTexto r = ConvertirValorTexto(origen->text(), unidadOrigen, unidadDestino, sinPerdida);
     if (!r.Mensaje.isEmpty())
         MsgBox(r.Mensaje, vb::vbCritical | vb::vbOKOnly, TituloAplicacion);
     destino->setText(r.Texto);
+    // A number wider than the box shows its beginning.
+    destino->setCursorPosition(0);
 }
 
 QString TextoAyudaCampo(const QString &ventana, std::int16_t indice, const QString &unidadCombustible)

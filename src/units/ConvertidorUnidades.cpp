@@ -46,7 +46,8 @@ QString TextoEstadoConResultado(const QString &indicacion, const QString &toolti
     return indicacion + QStringLiteral(" (") + tooltipResultado + u')';
 }
 
-ConversionTexto ConvertirValorTexto(const QString &valor, const QString &origen, const QString &destino)
+ConversionTexto ConvertirValorTexto(const QString &valor, const QString &origen, const QString &destino,
+                                    bool sinPerdida)
 {
     ConversionTexto r;
     if (!rt::EsNumerico(valor))
@@ -54,6 +55,8 @@ ConversionTexto ConvertirValorTexto(const QString &valor, const QString &origen,
     try {
         const double convertido = Unidades().Convert(origen, destino, rt::Val(valor));
         r.Texto = TextoResultadoConversion(convertido);
+        if (sinPerdida)
+            r.Texto = rt::TextoSinPerdida(convertido, r.Texto);
     } catch (const ErrorEjecucion &e) {
         r.Mensaje = QStringLiteral("Error de Conversión de Unidades: ") + e.Description();
         r.Texto = QStringLiteral("Error");

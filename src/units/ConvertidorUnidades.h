@@ -39,8 +39,13 @@ struct ConversionTexto {
 
 // Converts the number written in `valor` ("." as decimal separator) from one
 // unit into another with the application's unit service; temperatures keep
-// the offsets of their scales (100 °C is 212 °F).
-ConversionTexto ConvertirValorTexto(const QString &valor, const QString &origen, const QString &destino);
+// the offsets of their scales (100 °C is 212 °F). With `sinPerdida` the
+// result is written in full where its "0.0#" text would change the number
+// (0.75 plg is 1.905 cm, not 1.91): the unit lists beside the value boxes of
+// the input and economic windows use it, since their boxes' numbers are the
+// ones computed, saved and converted back.
+ConversionTexto ConvertirValorTexto(const QString &valor, const QString &origen, const QString &destino,
+                                    bool sinPerdida = false);
 
 // The filter of the boxes that take a number (the value of both converters
 // and the exponent of a term): what a character typed into the box does,

@@ -322,7 +322,7 @@ TEST_F(VentanaEconomicaTuberia, LengthsAreComputedInFeetAndConvertedOnlyWithTheO
     QTest::mouseClick(w->cmdAceptar(), Qt::LeftButton);
     ASSERT_FALSE(Caja(8).isEmpty());
     w->cboUnidad(2)->setCurrentIndex(2);
-    EXPECT_EQ(Caja(2), U("3.05"));  // 3.048 m in the shell's converted text
+    EXPECT_EQ(Caja(2), U("3.048"));  // 10 × 0.3048, in full: the box computes with it
     EXPECT_TRUE(Caja(8).isEmpty());
     EXPECT_EQ(w->Tag(), U("0"));
 }

@@ -54,6 +54,15 @@ protected:
             Teclear(v, i, QString::fromLatin1(valores[i - 1]));
     }
     static QWidget *Foco() { return QApplication::focusWidget(); }
+    // The lines of the project file the window saves to `ruta`; none when
+    // the save fails.
+    static QStringList LineasGuardadas(frmDatosEntradaSuperficiesCilindricas *v, const QString &ruta)
+    {
+        QFile f(ruta);
+        if (!modTesmora::GuardarDatos(v, ruta) || !f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
 };
 
 TEST_F(VentanaDatosTuberia, MenuItemsOpenNumberedEmptyWindows)
@@ -212,6 +221,44 @@ TEST_F(VentanaDatosTuberia, UnitChangesWithAndWithoutConversion)
     v->cboUnidad(1)->setCurrentText(QStringLiteral("°F"));
     EXPECT_EQ(v->txtValor(1)->text(), QStringLiteral("100.0"));
     EXPECT_EQ(v->Unit().getUnitVariable(QStringLiteral("TemperaturaInterior")), QStringLiteral("°F"));
+}
+
+TEST_F(VentanaDatosTuberia, AConvertedValueIsCalculatedSavedAndConvertedBackInFull)
+{
+    // 0.75 plg is 1.905 cm; shown as 1.91 cm it would ask for a 0.752 plg
+    // pipe the table lacks.
+    frmDatosEntradaSuperficiesCilindricas *v = Nueva();
+    ASSERT_TRUE(v);
+    Caso(v);
+    Teclear(v, 5, QStringLiteral("0.75"));
+    Teclear(v, 1, QStringLiteral("400"));
+    modTesmora::ConversionAutomatica = true;
+    v->cboUnidad(5)->setCurrentText(QStringLiteral("cm"));
+    v->cboUnidad(1)->setCurrentText(QStringLiteral("°C"));
+    modTesmora::ConversionAutomatica = false;
+    EXPECT_EQ(v->txtValor(5)->text(), QStringLiteral("1.905"));
+    EXPECT_EQ(v->txtValor(1)->text(), QStringLiteral("204.444444444444"));  // 368 × 5 ÷ 9
+    EXPECT_EQ(v->txtValor(1)->cursorPosition(), 0);  // wider than the box: its beginning shows
+
+    Guion::Limpiar();
+    frmResultadosSuperficiesCilindricas *r = v->cmdAceptar_Click();
+    ASSERT_TRUE(r) << Guion::Textos().join(u'|').toStdString();
+    EXPECT_TRUE(Guion::Textos().isEmpty()) << Guion::Textos().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(r->DM, 1.05);  // the 0.75 plg row
+    EXPECT_EQ(r->MSFG()->TextMatrix(7, 2), QStringLiteral("0.75"));
+    EXPECT_EQ(r->MSFG()->TextMatrix(3, 2), QStringLiteral("204.44"));
+
+    QTemporaryDir dir;
+    const QStringList lineas = LineasGuardadas(v, dir.filePath(QStringLiteral("convertido.tsd")));
+    EXPECT_TRUE(lineas.contains(QStringLiteral("DiametroTuberia = 1.905"))) << lineas.join(u'|').toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("TemperaturaInterior = 204.444444444444")));
+
+    modTesmora::ConversionAutomatica = true;
+    v->cboUnidad(5)->setCurrentText(QStringLiteral("plg"));
+    v->cboUnidad(1)->setCurrentText(QStringLiteral("°F"));
+    modTesmora::ConversionAutomatica = false;
+    EXPECT_EQ(v->txtValor(5)->text(), QStringLiteral("0.75"));
+    EXPECT_EQ(v->txtValor(1)->text(), QStringLiteral("400.0"));
 }
 
 TEST_F(VentanaDatosTuberia, EveryValidationMessageWithItsFocus)
@@ -390,10 +437,8 @@ TEST_F(VentanaDatosTuberia, ProjectFileRoundTrip)
     Teclear(v, 4, QStringLiteral("7.5"));
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("tuberia.tsd"));
-    ASSERT_TRUE(modTesmora::GuardarDatos(v, ruta));
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList lineas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lineas = LineasGuardadas(v, ruta);
+    ASSERT_FALSE(lineas.isEmpty());
     EXPECT_EQ(lineas.first(), QStringLiteral("Tipo = 12  'Cañuelas (Superficies Cilíndricas - Calor)"));
     EXPECT_TRUE(lineas.contains(QStringLiteral("DiametroTuberia = 50.8")));
     EXPECT_TRUE(lineas.contains(QStringLiteral("UnidadDiametroTuberia = mm")));

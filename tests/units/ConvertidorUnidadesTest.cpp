@@ -66,6 +66,31 @@ TEST(ConvertidorUnidades, ConversionOfATypedValue)
     }
 }
 
+TEST(ConvertidorUnidades, AConversionThatTwoDecimalsWouldChangeIsWrittenInFull)
+{
+    // For the unit lists beside value boxes: the box's number is computed,
+    // saved and converted back, so it keeps what the conversion gave. A text
+    // that reads back as the same number stays as before.
+    struct Caso { const char *valor, *origen, *destino, *texto; } casos[] = {
+        {"0.75", "plg", "cm", "1.905"},              // 0.75 × 2.54
+        {"1.905", "cm", "plg", "0.75"},
+        {"100", "°F", "°C", "37.7777777777778"},     // 68 × 5 ÷ 9
+        {"37.7777777777778", "°C", "°F", "100.0"},
+        {"1", "m", "pie", "3.28083989501312"},       // 1 ÷ 0.3048
+        {"100", "°C", "°F", "212.0"},
+        {"0.001", "m", "m", "1.00E-03"},
+        {"0.001234", "m", "m", "0.001234"},
+        {"", "m", "pie", ""},
+    };
+    for (const auto &c : casos) {
+        const ConversionTexto r = ConvertirValorTexto(Q(c.valor), Q(c.origen), Q(c.destino), true);
+        EXPECT_EQ(r.Texto, Q(c.texto)) << c.valor << " " << c.origen << " -> " << c.destino;
+        EXPECT_TRUE(r.Mensaje.isEmpty());
+    }
+    EXPECT_EQ(ConvertirValorTexto("0.75", "plg", "cm").Texto, "1.91");
+    EXPECT_EQ(ConvertirValorTexto("1", "m", "kg", true).Texto, "Error");
+}
+
 TEST(ConvertidorUnidades, RefusedConversionGivesErrorAndItsMessage)
 {
     ConversionTexto r = ConvertirValorTexto("1", "m", "kg");
