@@ -2,7 +2,8 @@
 // window's chart commands, its caption, size, tabs and kind codes, the
 // read-out under the mouse, redrawing, a failed validation, closing while
 // the points are computed, saving the chart as a bitmap, points that need no
-// insulation, and a series with more points than the table counts.
+// insulation, a series with more points than the table counts, and the
+// product's limit asked once for a long pipe series.
 #include "EntornoGraficas.h"
 
 #include "flat/frmDatosEntradaSuperficiesPlanas.h"
@@ -259,4 +260,32 @@ TEST_F(VentanaGraficas, DemasiadosPuntosLoDiceUnaVezYLaVentanaQuedaVacia)
     QApplication::processEvents();
     EXPECT_EQ(Guion::Mostrados().size(), 2);
     EXPECT_TRUE(g->ImagenGrafica().isNull());
+}
+
+TEST_F(VentanaGraficas, LaTuberiaPreguntaElLimiteDelProductoUnaSolaVez)
+{
+    // Above the product's limit the question comes once per chart, however
+    // long the series takes.
+    struct Caso {
+        const char *ti;
+        int tipo;
+    } casos[] = {{"1500", 1}, {"11000", 2}};
+    for (const Caso &c : casos) {
+        frmDatosEntradaSuperficiesCilindricas *datos = Tuberia("2");
+        datos->setTextoValor(1, QString::fromLatin1(c.ti));
+        QApplication::processEvents();
+        Guion::Limpiar();
+        frmGraficas *g = Graficar(c.tipo);
+        EXPECT_EQ(Guion::Textos(), QStringList{QStringLiteral("El Producto 'Mantas para Tubería' de PELVANOR sólo "
+                                                              "puede utilizarse hasta 1400 °F.")})
+            << c.ti;
+        ASSERT_TRUE(g) << c.ti;
+        EXPECT_TRUE(g->PuntosCalculados());
+        EXPECT_FALSE(g->EnProceso());
+        g->Subventana()->resize(g->Subventana()->size() + QSize(40, 40));
+        QApplication::processEvents();
+        g->cmdCancelar()->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Guion::Mostrados().size(), 1) << c.ti;
+    }
 }
