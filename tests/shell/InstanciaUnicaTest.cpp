@@ -6,12 +6,14 @@
 #include "shell/InstanciaUnica.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -427,20 +429,62 @@ protected:
         return Esperar([&] { return QFileInfo::exists(socket) || p->state() == QProcess::NotRunning; }, 30000) &&
                p->state() != QProcess::NotRunning;
     }
+    QString Ajustes() const
+    {
+        return dir.filePath(QStringLiteral("config/Tesmora/Tesmora - Cálculo de Aislamiento Óptimo.ini"));
+    }
+    // The first recent file as the program's settings file holds it now.
+    // QSettings keeps every file it read in a cache of this process and reads
+    // it again only when its size or time changed; it takes them after reading
+    // the text, so a read that overlaps the program replacing the file can
+    // keep the old text under the new file's size and time for good. So the
+    // text is read once and looked at under a name never read before.
     QString Reciente()
     {
-        QSettings s(dir.filePath(QStringLiteral("config/Tesmora/Tesmora - Cálculo de Aislamiento Óptimo.ini")),
-                    QSettings::IniFormat);
-        return s.value(QStringLiteral("ArchivosRecientes/File-1")).toString();
+        const QByteArray texto = Contenido(Ajustes());
+        const QString copia = dir.filePath(QStringLiteral("lectura-%1.ini").arg(++lecturas));
+        {
+            QFile f(copia);
+            if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size())
+                return QString();
+        }
+        const QString valor =
+            QSettings(copia, QSettings::IniFormat).value(QStringLiteral("ArchivosRecientes/File-1")).toString();
+        QFile::remove(copia);
+        return valor;
     }
 
     QTemporaryDir dir;
     QProcessEnvironment entorno;
     QString runtime, archivo;
     QList<QProcess *> procesos;
+    int lecturas = 0;
 };
 
 }  // namespace
+
+TEST_F(Programa, TheRecentFileIsReadAsTheSettingsFileNowHoldsIt)
+{
+    // The file is replaced by one of the same size and time: how a file
+    // read while the program replaced it looks to the cache of QSettings.
+    const QString ajustes = Ajustes();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ajustes).absolutePath()));
+    const auto escribir = [&ajustes](const QByteArray &texto) {
+        QSaveFile f(ajustes);
+        return f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size() && f.commit();
+    };
+    ASSERT_TRUE(escribir("[ArchivosRecientes]\nFile-1=/tmp/a.tsd\nNumFileRecents=1\n"));
+    const QDateTime hora = QFileInfo(ajustes).lastModified();
+    EXPECT_EQ(Reciente(), QStringLiteral("/tmp/a.tsd"));
+    ASSERT_TRUE(escribir("[ArchivosRecientes]\nFile-1=/tmp/b.tsd\nNumFileRecents=1\n"));
+    {
+        QFile f(ajustes);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(hora, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(ajustes).lastModified(), hora);
+    EXPECT_EQ(Reciente(), QStringLiteral("/tmp/b.tsd"));
+}
 
 TEST_F(Programa, ASecondStartWithAFileHandsItOverAndEnds)
 {
