@@ -15,14 +15,18 @@ inline const QString Nombre = QStringLiteral("PELVANOR S.A");
 inline const QString Direccion = DatosEmpresa::Direccion;
 inline const QString Contacto = DatosEmpresa::Telefonos + QStringLiteral(" - ") + DatosEmpresa::Web;
 
-// Height of the contact panel, in twips.
+// Height of the contact panel, in twips: 600 in the input and economic
+// windows, 555 in the results and report windows and the header dialog.
 inline constexpr int AltoPanel = 600;
+inline constexpr int AltoPanelInformes = 555;
 
 // The logo picture, a square of the given side in twips.
 QLabel *CrearLogo(QWidget *padre, int ladoTwips);
 // The logo as a banner of the given width and height in twips.
 QLabel *CrearLogo(QWidget *padre, int anchoTwips, int altoTwips);
-// The contact panel (its width is set by the window's layout).
-QWidget *CrearPanel(QWidget *padre);
+// The contact panel, `altoTwips` high (its width is set by the window's
+// layout): the maker's name in bold 8.25-point sans-serif, the two contact
+// lines in 7.5 points.
+QWidget *CrearPanel(QWidget *padre, int altoTwips = AltoPanel);
 
 }  // namespace InfoComercial

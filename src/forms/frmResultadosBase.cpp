@@ -75,7 +75,7 @@ frmResultadosBase::frmResultadosBase(const FormaResultados &forma, QWidget *pare
     Line1_->setObjectName(QStringLiteral("Line1"));
     Line1_->setFrameShape(QFrame::HLine);
     Line1_->setFrameShadow(QFrame::Plain);
-    picInfoComercial_ = InfoComercial::CrearPanel(this);
+    picInfoComercial_ = InfoComercial::CrearPanel(this, InfoComercial::AltoPanelInformes);
 
     connect(cmdCancelar_, &QPushButton::clicked, this, [this] { Descargar(CierreCodigo); });
     connect(cmdInformeTecnico_, &QPushButton::clicked, this, [this] { cmdInformeTecnico_Click(); });

@@ -6,6 +6,7 @@
 #include "reports/RenderizadorPagina.h"
 #include "reports/RutinasTexto.h"
 #include "runtime/ErrorEjecucion.h"
+#include "shell/Ayudantes.h"
 #include "shell/Estado.h"
 
 #include <algorithm>
@@ -198,7 +199,9 @@ DocumentoPaginas DisponerInforme(const GridModel &grid, const QString &caption, 
                             const std::int32_t k = grid.RowData(r);
                             if (k < 0 || k >= campos.size())
                                 throw ErrorEjecucion(ErrorEjecucion::SubindiceFueraDeIntervalo);
-                            texto = campos.at(k);
+                            // No control character reaches the page; a tab
+                            // prints as a blank.
+                            texto = modTesmora::QuitarControles(campos.at(k)).replace(u'\t', u' ');
                         } else if (grid.RowData(r) < 0) {
                             l.Fuente.Negrita = true;
                         }

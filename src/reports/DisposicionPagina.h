@@ -17,7 +17,7 @@
 //     break limit; one that does not fit even on an empty page is printed
 //     there all the same;
 //   - a tag-field cell (row data × column data > 0) prints field `row data`
-//     of the grid's tag fields, cut at the right margin; a missing field is
+//     of the grid's tag fields, wrapped at the right margin; a missing field is
 //     runtime error 9;
 //   - a row with negative row data is bold, and so are "EXACTO" and
 //     "RECOMENDADO" (any letter case) in columns 2 and later;

@@ -1,6 +1,7 @@
 #include "reports/PedirEncabezado.h"
 
 #include "reports/frmEncabezadoInformes.h"
+#include "shell/Ayudantes.h"
 #include "shell/Interfaces.h"
 #include "shell/mdiTesmora.h"
 #include "units/VentanasUnidades.h"
@@ -24,6 +25,11 @@ QDate LeerFechaEncabezado(const QString &texto)
     return QDate();
 }
 
+QString TextoEncabezado(const QString &texto)
+{
+    return modTesmora::LimpiarTexto(modTesmora::QuitarControles(texto), QString());
+}
+
 bool PedirEncabezado(IVentanaEncabezado *ventana)
 {
     EncabezadoInforme e = ventana->Encabezado();
@@ -41,9 +47,9 @@ bool PedirEncabezado(IVentanaEncabezado *ventana)
     bool resultado = false;
     if (dialogo && !dialogo->Cancelar) {
         e.Fecha = dialogo->Fecha;
-        e.Vendedor = dialogo->Vendedor;
-        e.Comprador = dialogo->Comprador;
-        e.Trabajo = dialogo->Trabajo;
+        e.Vendedor = TextoEncabezado(dialogo->Vendedor);
+        e.Comprador = TextoEncabezado(dialogo->Comprador);
+        e.Trabajo = TextoEncabezado(dialogo->Trabajo);
         e.hayEncabezado =
             e.Fecha.isValid() && !e.Vendedor.isEmpty() && !e.Comprador.isEmpty() && !e.Trabajo.isEmpty();
         ventana->setEncabezado(e);

@@ -14,6 +14,11 @@ class IVentanaEncabezado;
 // cancelled, the window keeping its header as it was.
 bool PedirEncabezado(IVentanaEncabezado *ventana);
 
+// A header text as the header keeps it: without control characters (tabs
+// and line breaks stay, as the several-line boxes take them) and without
+// blanks, tabs and line breaks at either end.
+QString TextoEncabezado(const QString &texto);
+
 // A date typed day first ("dd/mm/yyyy"; "/", "-" or "." between the parts,
 // one or two digits for day and month, a two-digit year meaning 1930 to
 // 2029), or year first ("yyyy-mm-dd"), whatever the user's regional

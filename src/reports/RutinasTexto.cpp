@@ -2,11 +2,49 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 void CalcularAnchoColumnas(const LienzoPagina &destino, std::vector<float> &anchos, const GridModel &grid,
                            std::int16_t &espacio)
 {
     CalcularAnchoColumnas([&destino](const QString &t) { return destino.TextWidth(t); }, grid, anchos, espacio);
 }
+
+namespace {
+// The pieces of one line that fit in `espacio`: broken at the last blank that
+// leaves the piece within the room (the blanks at the break are dropped), a
+// word wider than the room broken where it reaches the margin. Every piece
+// holds at least one character, so nothing of the line is lost.
+QStringList PartirLinea(const LienzoPagina &destino, QString linea, double espacio)
+{
+    QStringList piezas;
+    while (!linea.isEmpty()) {
+        if (destino.TextWidth(linea) <= espacio) {
+            piezas << linea;
+            break;
+        }
+        qsizetype n = 0;  // the longest beginning that fits
+        while (n < linea.size() && destino.TextWidth(linea.left(n + 1)) <= espacio)
+            ++n;
+        qsizetype corte = n;
+        for (qsizetype b = n; b > 0; --b)
+            if (linea.at(b) == u' ') {
+                corte = b;
+                break;
+            }
+        corte = std::max<qsizetype>(corte, 1);
+        QString pieza = linea.left(corte);
+        while (pieza.size() > 1 && pieza.back() == u' ')
+            pieza.chop(1);
+        piezas << pieza;
+        qsizetype resto = corte;
+        while (resto < linea.size() && linea.at(resto) == u' ')
+            ++resto;
+        linea = linea.mid(resto);
+    }
+    return piezas;
+}
+}  // namespace
 
 void AjustarTexto(LienzoPagina &destino, const ConfiguracionPagina &c, const QString &texto, double ancho)
 {
@@ -14,16 +52,12 @@ void AjustarTexto(LienzoPagina &destino, const ConfiguracionPagina &c, const QSt
     const double espacio = ancho - c.MargenDerecho - x0;
     if (espacio < 0 || texto.isEmpty())
         return;
-    const QStringList lineas = texto.split(QStringLiteral("\r\n"));
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        const QString &linea = lineas.at(i);
-        // The piece grows while what it holds so far fits: the character that
-        // crosses the margin is still printed, the rest of the line is not.
-        qsizetype n = 0;
-        while (n < linea.size() && destino.TextWidth(linea.left(n)) <= espacio)
-            ++n;
-        destino.Imprimir(linea.left(n), false);
-        if (i + 1 < lineas.size())
+    QStringList piezas;
+    for (const QString &linea : texto.split(QStringLiteral("\r\n")))
+        piezas << (linea.isEmpty() ? QStringList{QString()} : PartirLinea(destino, linea, espacio));
+    for (qsizetype i = 0; i < piezas.size(); ++i) {
+        destino.Imprimir(piezas.at(i), false);
+        if (i + 1 < piezas.size())
             destino.Imprimir(QStringLiteral("\r\n"), false);
         destino.CurrentX = x0;
     }

@@ -16,9 +16,11 @@ void CalcularAnchoColumnas(const LienzoPagina &destino, std::vector<float> &anch
                            std::int16_t &espacio);
 
 // Prints `texto` from the current position, each of its lines starting at
-// the same x and cut after the first character that crosses the right margin
-// (`ancho` is the paper width). Nothing is printed when the position is
-// already past the margin. Leaves x where it started and y at the top of
+// the same x and wrapped at the right margin (`ancho` is the paper width):
+// a line too long for the room goes on over as many lines as it needs,
+// broken at blanks, a word wider than the room where it reaches the margin,
+// so the whole text reaches the page. Nothing is printed when the position
+// is already past the margin. Leaves x where it started and y at the top of
 // the last printed line.
 void AjustarTexto(LienzoPagina &destino, const ConfiguracionPagina &c, const QString &texto, double ancho);
 

@@ -44,7 +44,7 @@ protected:
         p.translate(width() / 2.0, height() / 2.0);
         p.scale(width() / 400.0, -height() / 400.0);
         const DibujoPagina d = dialogo_->Dibujo();
-        QPen pluma(palette().color(QPalette::Shadow).darker(150), 0);  // one pixel, the 3D dark shadow
+        QPen pluma(palette().color(QPalette::Shadow), 0);  // one pixel, the 3D dark shadow
         p.setPen(pluma);
         p.setBrush(palette().color(QPalette::Base));
         p.drawRect(d.pagina.normalized());
@@ -115,8 +115,8 @@ frmConfigurarPagina::DialogoFuente &frmConfigurarPagina::ElegirFuente()
         r.Nombre = elegida.family();
         r.Negrita = elegida.bold();
         r.Cursiva = elegida.italic();
-        // Sizes from 8 to 12 points.
-        r.Tamano = static_cast<float>(std::clamp(elegida.pointSizeF(), 8.0, 12.0));
+        r.Tamano = static_cast<float>(std::clamp(elegida.pointSizeF(), double(modImprimir::TamanoFuenteMinimo),
+                                                 double(modImprimir::TamanoFuenteMaximo)));
         return r;
     };
     return dialogo;

@@ -27,14 +27,14 @@ public:
     explicit ControlArribaAbajo(QWidget *parent = nullptr);
     int Value() const { return valor_; }
     void setValue(int valor);  // kept within the limits
-    int Min = 10, Max = 50, Increment = 1;
+    int Min = modImprimir::MargenMinimo, Max = modImprimir::MargenMaximo, Increment = 1;
     void Arriba() { setValue(valor_ + Increment); }
     void Abajo() { setValue(valor_ - Increment); }
 signals:
     void Change();
 
 private:
-    int valor_ = 10;
+    int valor_ = modImprimir::MargenMinimo;
 };
 
 class frmConfigurarPagina : public Formulario {

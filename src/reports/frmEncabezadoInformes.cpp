@@ -20,10 +20,10 @@
 
 namespace {
 // Design sizes, in twips.
+constexpr int kAltoInfo = InfoComercial::AltoPanelInformes;
 constexpr int kAncho = 7215;
 constexpr int kAlto = 6420;
 constexpr int kLadoLogo = 960;
-constexpr int kAltoInfo = 555;
 constexpr int kAnchoBoton = 1200;
 constexpr int kAltoBoton = 360;
 
@@ -32,20 +32,34 @@ QRect RectTwips(int x, int y, int w, int h)
     return QRect(TwipsAPixeles(x), TwipsAPixeles(y), TwipsAPixeles(w), TwipsAPixeles(h));
 }
 
-// A several-line box keeps at most `maximo` characters, whatever is typed
-// or pasted.
-void LimitarTexto(QPlainTextEdit *caja, int maximo)
+// A several-line box keeps at most `maximo` characters and no control
+// character but tabs and line breaks, whatever is typed or pasted.
+void FiltrarTexto(QPlainTextEdit *caja, int maximo)
 {
     QObject::connect(caja, &QPlainTextEdit::textChanged, caja, [caja, maximo] {
         const QString t = caja->toPlainText();
-        if (t.size() <= maximo)
+        const QString limpio = modTesmora::QuitarControles(t).left(maximo);
+        if (limpio == t)
             return;
-        QTextCursor cursor = caja->textCursor();
-        const int posicion = std::min(cursor.position(), maximo);
-        caja->setPlainText(t.left(maximo));
-        cursor = caja->textCursor();
-        cursor.setPosition(posicion);
-        caja->setTextCursor(cursor);
+        const int cursor = caja->textCursor().position();
+        const int antes = static_cast<int>(modTesmora::QuitarControles(t.left(cursor)).size());
+        caja->setPlainText(limpio);
+        QTextCursor nuevo = caja->textCursor();
+        nuevo.setPosition(std::min(antes, static_cast<int>(limpio.size())));
+        caja->setTextCursor(nuevo);
+    });
+}
+
+// The date box takes no control character at all.
+void FiltrarFecha(QLineEdit *caja)
+{
+    QObject::connect(caja, &QLineEdit::textChanged, caja, [caja](const QString &t) {
+        const QString limpio = modTesmora::QuitarControles(t, false);
+        if (limpio == t)
+            return;
+        const int antes = static_cast<int>(modTesmora::QuitarControles(t.left(caja->cursorPosition()), false).size());
+        caja->setText(limpio);
+        caja->setCursorPosition(antes);
     });
 }
 
@@ -86,6 +100,7 @@ frmEncabezadoInformes::frmEncabezadoInformes(QWidget *parent) : Formulario(paren
     txtFecha_->setGeometry(RectTwips(2880, 240, 1800, 330));
     txtFecha_->setMouseTracking(true);
     txtFecha_->installEventFilter(this);
+    FiltrarFecha(txtFecha_);
     auto *etiqueta = new QLabel(etiquetas[0], marco);
     etiqueta->setObjectName(QStringLiteral("lblEtiqueta1"));
     etiqueta->setGeometry(RectTwips(120, 270, 2700, 285));
@@ -101,7 +116,7 @@ frmEncabezadoInformes::frmEncabezadoInformes(QWidget *parent) : Formulario(paren
         caja->setTabChangesFocus(true);
         caja->setGeometry(RectTwips(120, arriba + 285, kAncho - 480, 690));
         caja->installEventFilter(this);
-        LimitarTexto(caja, MaximoTexto);
+        FiltrarTexto(caja, MaximoTexto);
         e->setBuddy(caja);
         txtTextos_[i] = caja;
     }
@@ -124,7 +139,7 @@ frmEncabezadoInformes::frmEncabezadoInformes(QWidget *parent) : Formulario(paren
     linea->setFrameShape(QFrame::HLine);
     linea->setFrameShadow(QFrame::Plain);
     linea->setGeometry(0, height() - TwipsAPixeles(kAltoInfo) - 1, width(), 1);
-    auto *info = InfoComercial::CrearPanel(this);
+    auto *info = InfoComercial::CrearPanel(this, kAltoInfo);
     info->setGeometry(0, height() - TwipsAPixeles(kAltoInfo), width(), TwipsAPixeles(kAltoInfo));
 
     setTabOrder(txtFecha_, txtTextos_[0]);
@@ -154,7 +169,7 @@ void frmEncabezadoInformes::LlenarCajas()
 
 void frmEncabezadoInformes::cmdAceptar_Click()
 {
-    const QDate fecha = LeerFechaEncabezado(txtFecha_->text());
+    const QDate fecha = LeerFechaEncabezado(modTesmora::QuitarControles(txtFecha_->text(), false));
     if (!fecha.isValid()) {
         MsgBox(QStringLiteral("Por favor ingrese una fecha válida."), vb::vbExclamation | vb::vbOKOnly,
                modTesmora::TituloAplicacion);
@@ -162,9 +177,9 @@ void frmEncabezadoInformes::cmdAceptar_Click()
         return;
     }
     Fecha = QDateTime(fecha, QTime(0, 0));
-    Vendedor = modTesmora::LimpiarTexto(TextoCaja(txtTextos_[0]), QString());
-    Comprador = modTesmora::LimpiarTexto(TextoCaja(txtTextos_[1]), QString());
-    Trabajo = modTesmora::LimpiarTexto(TextoCaja(txtTextos_[2]), QString());
+    Vendedor = TextoEncabezado(TextoCaja(txtTextos_[0]));
+    Comprador = TextoEncabezado(TextoCaja(txtTextos_[1]));
+    Trabajo = TextoEncabezado(TextoCaja(txtTextos_[2]));
     Cancelar = false;
     hide();
 }

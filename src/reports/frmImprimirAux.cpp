@@ -28,7 +28,6 @@ constexpr int kAnchoLogo = 5055;
 constexpr int kAltoLogo = 960;
 constexpr int kAnchoBoton = 1200;
 constexpr int kAltoBoton = 360;
-constexpr int kAltoInfo = 555;
 
 QRect Pixeles(const DisposicionInforme::Rectangulo &r)
 {
@@ -89,8 +88,7 @@ frmImprimirAux::frmImprimirAux(QWidget *parent) : Formulario(parent, true)
     Line1_->setObjectName(QStringLiteral("Line1"));
     Line1_->setFrameShape(QFrame::HLine);
     Line1_->setFrameShadow(QFrame::Plain);
-    picInfoComercial_ = InfoComercial::CrearPanel(this);
-    picInfoComercial_->resize(picInfoComercial_->width(), TwipsAPixeles(kAltoInfo));
+    picInfoComercial_ = InfoComercial::CrearPanel(this, InfoComercial::AltoPanelInformes);
 
     connect(cmdCancelar_, &QPushButton::clicked, this, [this] { Descargar(CierreCodigo); });
     connect(vista_, &GridView::mouseMovedOver, this, [this](int fila, int columna) { MSFG_MouseMove(fila, columna); });

@@ -198,6 +198,18 @@ QString LimpiarTexto(const QString &texto, const QString &quitar)
     return t;
 }
 
+QString QuitarControles(const QString &texto, bool conSaltos)
+{
+    QString t;
+    t.reserve(texto.size());
+    for (const QChar c : texto) {
+        const bool salto = c == u'\t' || c == u'\r' || c == u'\n';
+        if (c.category() != QChar::Other_Control || (conSaltos && salto))
+            t.append(c);
+    }
+    return t;
+}
+
 void ProcedimientoVacio(std::int32_t) {}
 
 }  // namespace modTesmora

@@ -31,6 +31,10 @@ void setActualizarMDI(void (*funcion)());
 // Trims blanks, tabs and line breaks at both ends and removes every
 // occurrence of `quitar` (ignoring case).
 QString LimpiarTexto(const QString &texto, const QString &quitar);
+// The text without its control characters (NUL, BEL, BS, ESC, DEL and the
+// like), which no box of the program takes and no page or file shows;
+// tabs and line breaks stay unless `conSaltos` is false.
+QString QuitarControles(const QString &texto, bool conSaltos = true);
 void ProcedimientoVacio(std::int32_t);
 
 }  // namespace modTesmora

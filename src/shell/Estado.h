@@ -49,4 +49,9 @@ extern std::int32_t Orientacion;  // 1 portrait, 2 landscape
 extern std::int32_t TamanoPapel;  // 1 letter, 5 legal
 extern DatosFuente FuenteInforme;
 extern bool ImprimiendoDesdeBarra;
+
+// What the page-setup dialog lets the user choose: margins (mm) and report
+// font sizes (points), limits included.
+inline constexpr int MargenMinimo = 10, MargenMaximo = 50;
+inline constexpr int TamanoFuenteMinimo = 8, TamanoFuenteMaximo = 12;
 }  // namespace modImprimir

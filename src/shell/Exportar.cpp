@@ -3,6 +3,7 @@
 #include "platform/GridModel.h"
 #include "runtime/Aritmetica.h"
 #include "runtime/ErrorEjecucion.h"
+#include "shell/Ayudantes.h"
 
 #include <QFontMetricsF>
 #include <QStringList>
@@ -81,7 +82,7 @@ QString TextoExportacion(const GridModel &grid, const QString &tipo, const QStri
         for (int c = 0; c < grid.Cols(); ++c) {
             const std::int32_t fila = grid.RowData(r);
             if (camposEtiqueta && fila > 0 && grid.ColData(c) > 0) {
-                texto += grid.TagField(fila);
+                texto += QuitarControles(grid.TagField(fila));
             } else {
                 const float ancho = static_cast<std::size_t>(c) < anchos.size() ? anchos[static_cast<std::size_t>(c)] : 0.0f;
                 texto += AjustarTextoCelda(grid.TextMatrix(r, c), ancho, 2, !titulo, anchoA);

@@ -6,6 +6,10 @@
 #include "runtime/TextoNumero.h"
 #include "shell/Estado.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+
 #include <cmath>
 
 namespace modTesmora {
@@ -13,6 +17,7 @@ namespace modTesmora {
 namespace {
 const QString kOpciones = QStringLiteral("Opciones");
 const QString kPagina = QStringLiteral("ConfigurarPagina");
+const QString kFuentePredeterminada = QStringLiteral("Courier New");
 
 double Numero(const QString &seccion, const QString &clave, const QString &predeterminado)
 {
@@ -22,7 +27,7 @@ void LeerBooleano(const QString &seccion, const QString &clave, const char *pred
 {
     destino = Numero(seccion, clave, QString::fromLatin1(pred)) != 0;
 }
-void LeerEntero(const QString &seccion, const QString &clave, const char *pred, std::int32_t &destino)
+void Leer(const QString &seccion, const QString &clave, const char *pred, std::int32_t &destino)
 {
     try {
         destino = rt::CLng(Numero(seccion, clave, QString::fromLatin1(pred)));
@@ -30,7 +35,7 @@ void LeerEntero(const QString &seccion, const QString &clave, const char *pred, 
         // a number beyond a 32-bit integer leaves the variable as it was
     }
 }
-void LeerSimple(const QString &seccion, const QString &clave, const char *pred, float &destino)
+void Leer(const QString &seccion, const QString &clave, const char *pred, float &destino)
 {
     try {
         destino = rt::CSng(Numero(seccion, clave, QString::fromLatin1(pred)));
@@ -43,6 +48,61 @@ QString TextoSimple(float v)
     return QString::number(static_cast<double>(v), 'g', 7);
 }
 QString TextoBooleano(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// A page setup value read from the settings must be one the page-setup
+// dialog could have given; any other (a settings file edited by hand or
+// damaged) falls back to its default, as a missing key does: a huge font
+// size or margin would lay a short report out on hundreds of pages.
+template <typename T, typename Aceptable>
+void LeerPagina(const QString &clave, const char *predeterminado, T &destino, Aceptable aceptable)
+{
+    Leer(kPagina, clave, predeterminado, destino);
+    if (!aceptable(destino))
+        destino = static_cast<T>(rt::Val(QString::fromLatin1(predeterminado)));
+}
+
+bool Entre(double v, double minimo, double maximo) { return v >= minimo && v <= maximo; }
+
+// A face the font dialog offers: an installed family, or a face that
+// fontconfig replaces by an installed one of its own (the report's "Courier
+// New" and the program's "Arial" by their metric twins), not by the default
+// face it gives any unknown name. Blanks at the ends are kept as stored
+// (the face is looked up without them).
+bool FuenteElegible(const QString &nombre)
+{
+    const QString cara = nombre.trimmed();
+    if (cara.isEmpty())
+        return false;
+    for (const QChar c : cara)
+        if (!c.isPrint())
+            return false;
+    if (cara.compare(kFuentePredeterminada, Qt::CaseInsensitive) == 0 ||
+        cara.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0 || QFontDatabase::hasFamily(cara))
+        return true;
+    static const QString desconocida = QFontInfo(QFont(QStringLiteral("Tesmora Sin Fuente"))).family();
+    return QFontInfo(QFont(cara)).family() != desconocida;
+}
+
+void LeerPagina()
+{
+    using namespace modImprimir;
+    const auto codigo = [](std::int32_t a, std::int32_t b) { return [a, b](std::int32_t v) { return v == a || v == b; }; };
+    const auto margen = [](float v) { return Entre(v, MargenMinimo, MargenMaximo); };
+    LeerPagina(QStringLiteral("Orientacion"), "1", Orientacion, codigo(1, 2));
+    LeerPagina(QStringLiteral("Justificar"), "2", Alineacion, [](std::int32_t v) { return v >= 0 && v <= 2; });
+    LeerPagina(QStringLiteral("Derecho"), "15", MargenDerecho, margen);
+    LeerPagina(QStringLiteral("Izquierdo"), "15", MargenIzquierdo, margen);
+    LeerPagina(QStringLiteral("Superior"), "15", MargenSuperior, margen);
+    LeerPagina(QStringLiteral("Inferior"), "15", MargenInferior, margen);
+    LeerPagina(QStringLiteral("Tamaño"), "1", TamanoPapel, codigo(1, 5));
+    FuenteInforme.Nombre = Configuracion::GetSetting(kPagina, QStringLiteral("Fuente.Nombre"), kFuentePredeterminada);
+    if (!FuenteElegible(FuenteInforme.Nombre))
+        FuenteInforme.Nombre = kFuentePredeterminada;
+    LeerBooleano(kPagina, QStringLiteral("Fuente.Negrita"), "0", FuenteInforme.Negrita);
+    LeerBooleano(kPagina, QStringLiteral("Fuente.Cursiva"), "0", FuenteInforme.Cursiva);
+    LeerPagina(QStringLiteral("Fuente.Tamaño"), "10", FuenteInforme.Tamano,
+               [](float v) { return Entre(v, TamanoFuenteMinimo, TamanoFuenteMaximo); });
+}
 }  // namespace
 
 void CargarOpciones()
@@ -51,17 +111,7 @@ void CargarOpciones()
     LeerBooleano(kOpciones, QStringLiteral("ConversionAutomatica"), "0", ConversionAutomatica);
     LeerBooleano(kOpciones, QStringLiteral("PreguntarAntesDeCerrarVentana"), "1", PreguntarAntesDeCerrarVentana);
     LeerBooleano(kOpciones, QStringLiteral("LeerEmisividadBD"), "1", LeerEmisividadBD);
-    LeerEntero(kPagina, QStringLiteral("Orientacion"), "1", Orientacion);
-    LeerEntero(kPagina, QStringLiteral("Justificar"), "2", Alineacion);
-    LeerSimple(kPagina, QStringLiteral("Derecho"), "15", MargenDerecho);
-    LeerSimple(kPagina, QStringLiteral("Izquierdo"), "15", MargenIzquierdo);
-    LeerSimple(kPagina, QStringLiteral("Superior"), "15", MargenSuperior);
-    LeerSimple(kPagina, QStringLiteral("Inferior"), "15", MargenInferior);
-    LeerEntero(kPagina, QStringLiteral("Tamaño"), "1", TamanoPapel);
-    FuenteInforme.Nombre = Configuracion::GetSetting(kPagina, QStringLiteral("Fuente.Nombre"), QStringLiteral("Courier New"));
-    LeerBooleano(kPagina, QStringLiteral("Fuente.Negrita"), "0", FuenteInforme.Negrita);
-    LeerBooleano(kPagina, QStringLiteral("Fuente.Cursiva"), "0", FuenteInforme.Cursiva);
-    LeerSimple(kPagina, QStringLiteral("Fuente.Tamaño"), "10", FuenteInforme.Tamano);
+    LeerPagina();
 }
 
 void GuardarOpciones()

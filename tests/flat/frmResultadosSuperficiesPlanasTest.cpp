@@ -2,11 +2,13 @@
 // mode, the grid tooltip, the values handed to the economic analysis, the
 // numbered economic windows, the keys and the layout.
 #include "EntornoVentanasPlanas.h"
+#include "common/FranjaEmpresa.h"
 
 #include "flat/GrillaResultadosPlana.h"
 #include "flat/ResultadosPlanaCaliente.h"
 #include "flat/frmAnalisisEconomicoSuperficiesPlanas.h"
 #include "flat/frmResultadosSuperficiesPlanas.h"
+#include "flat/frmResultadosSuperficiesPlanasFrio.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 #include "runtime/TextoNumero.h"
@@ -104,14 +106,14 @@ TEST(ResultadosPlana, LayoutSpacesFourButtonsEvenly)
     m.LogoTop = 120;
     m.LogoWidth = 1080;
     m.LogoHeight = 1080;
-    m.InfoHeight = 600;
+    m.InfoHeight = 555;  // the strip of the results windows
     m.BotonWidth = 1800;
     m.BotonHeight = 375;
     const ResultadosPlana::Disposicion d = ResultadosPlana::Disponer(9600, 8400, m);
     EXPECT_EQ(d.fraTabla.Left, 120);
     EXPECT_EQ(d.fraTabla.Top, 1320);
     EXPECT_EQ(d.fraTabla.Width, 9360);
-    EXPECT_EQ(d.fraTabla.Height, 8400 - 360 - 375 - (1200 + 600));
+    EXPECT_EQ(d.fraTabla.Height, 8400 - 360 - 375 - (1200 + 555));
     EXPECT_EQ(d.MSFG.Width, 9120);
     EXPECT_EQ(d.MSFG.Height, d.fraTabla.Height - 360);
     const std::array<int, 3> columnas = {4380, 2190, 2190};
@@ -120,8 +122,8 @@ TEST(ResultadosPlana, LayoutSpacesFourButtonsEvenly)
     EXPECT_EQ(d.LeftBoton, botones);
     EXPECT_EQ(d.TopBotones, 1320 + d.fraTabla.Height + 120);
     EXPECT_EQ(d.LeftLogo, 4260);
-    EXPECT_EQ(d.LineaY, 7790);
-    EXPECT_EQ(d.TopInfo, 7800);
+    EXPECT_EQ(d.LineaY, 7835);
+    EXPECT_EQ(d.TopInfo, 7845);
     EXPECT_EQ(d.WidthInfo, 9800);
 }
 
@@ -188,6 +190,18 @@ TEST_F(VentanaResultadosPlana, NormalRunKeepsItsValuesAndFillsTheGrid)
     EXPECT_TRUE(r->Descargar());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(modHook::NumEnganches(), enganches);
+}
+
+TEST_F(VentanaResultadosPlana, MakersStripIs555TwipsHighWithTheNameInBold)
+{
+    frmResultadosSuperficiesPlanas *caliente = Nueva();
+    prueba::ComprobarFranjaEmpresa(caliente, 555);
+    auto *fria = new frmResultadosSuperficiesPlanasFrio;
+    fria->Mostrar();
+    prueba::ComprobarFranjaEmpresa(fria, 555);
+    // The layout follows a resize too.
+    fria->Subventana()->resize(900, 700);
+    prueba::ComprobarFranjaEmpresa(fria, 555);
 }
 
 TEST_F(VentanaResultadosPlana, ChartModeChangesNothingAndShowsNothing)

@@ -2,9 +2,11 @@
 // (titles, labels, units, formats, row data, look), its public values, chart
 // mode, failures, the economic analysis it opens, tooltips and layout.
 #include "EntornoVentanasTuberias.h"
+#include "common/FranjaEmpresa.h"
 
 #include "pipes/ResultadosTuberia.h"
 #include "pipes/frmResultadosSuperficiesCilindricas.h"
+#include "pipes/frmResultadosSuperficiesCilindricasFrio.h"
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
 #include "shell/Estado.h"
@@ -198,6 +200,10 @@ TEST_F(VentanaResultadosTuberia, ButtonsAndLayout)
     EXPECT_LT(r->cmdCancelar()->x(), r->cmdInformeTecnico()->x());
     EXPECT_LT(r->cmdInformeTecnico()->x(), r->cmdAnalisisEconomico()->x());
     EXPECT_LT(r->cmdAnalisisEconomico()->x(), r->cmdConceptosTecnicos()->x());
+    prueba::ComprobarFranjaEmpresa(r, 555);
+    auto *fria = new frmResultadosSuperficiesCilindricasFrio;
+    fria->Mostrar();
+    prueba::ComprobarFranjaEmpresa(fria, 555);
     // Shrinking to nothing and back raises nothing.
     r->Subventana()->resize(10, 10);
     r->Subventana()->resize(800, 600);

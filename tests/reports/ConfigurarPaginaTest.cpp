@@ -10,6 +10,8 @@
 #include "shell/mdiTesmora.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPalette>
 #include <QComboBox>
 #include <QTimer>
 #include <QLineEdit>
@@ -108,6 +110,32 @@ TEST_F(ConfigurarPagina, FlechaArribaEnElMargenSuperior)
         QTest::keyClick(d->txtInferior, Qt::Key_Down);
     EXPECT_EQ(d->txtInferior->text(), QStringLiteral("1.0 cms"));
     EXPECT_EQ(MargenInferior, 10.0f);
+    delete d;
+}
+
+TEST_F(ConfigurarPagina, ElDibujoUsaElColorDeSombraOscura3D)
+{
+    // A shadow colour of its own, so that a darkened one cannot pass for it.
+    auto *d = new frmConfigurarPagina;
+    QPalette paleta = d->palette();
+    const QColor sombra(40, 110, 170);
+    paleta.setColor(QPalette::Shadow, sombra);
+    paleta.setColor(QPalette::Base, Qt::white);
+    d->setPalette(paleta);
+    const QImage imagen = d->picVistaPrevia->grab().toImage();
+    // Every drawn pixel (outline and placeholder lines) is the shadow
+    // colour; the rest is the page's fill and the area's background.
+    int enSombra = 0, otros = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            if (c == sombra)
+                ++enSombra;
+            else if (c != paleta.color(QPalette::Base) && c != paleta.color(QPalette::Button))
+                ++otros;
+        }
+    EXPECT_GT(enSombra, imagen.height());
+    EXPECT_EQ(otros, 0);
     delete d;
 }
 

@@ -319,3 +319,89 @@ TEST_F(InformePlana, PagesPrintTheFieldsAsTypedAndTheThicknessBold)
     EXPECT_EQ(textos.count(QStringLiteral("ESPESOR DEL AISLAMIENTO")), 3);
     EXPECT_FALSE(negritas.contains(QStringLiteral("Temperatura Media")));
 }
+
+TEST_F(InformePlana, AHundredCharacterHeaderReachesThePageWhole)
+{
+    // Letter, 15 mm margins, Courier New 10: a field this long runs past the
+    // right margin from column 1 and goes on over the next lines.
+    const QString empresa = QStringLiteral("Compañía de Ingeniería Térmica del Norte, Departamento de Estudios "
+                                           "Energéticos y Aislamientos");
+    const QString cliente = QString(QStringLiteral("ABCDEFGHIJ")).repeated(10);  // no blank to break at
+    ASSERT_EQ(empresa.size(), 93);
+    ASSERT_EQ(cliente.size(), frmEncabezadoInformes::MaximoTexto);
+    frmResultadosSuperficiesPlanas *r = Resultados(1);
+    frmImprimirAux *w = Informe(r, true, empresa, cliente, QStringLiteral("Obra"));
+    ASSERT_NE(w, nullptr);
+    OpcionesDisposicion o = OpcionesDisposicion::Programa();
+    o.pagina = ConfiguracionPagina{};  // letter portrait, 15 mm margins
+    o.pagina.Fuente = FuenteTexto{QStringLiteral("Courier New"), 10};
+    for (const bool enPapel : {false, true}) {
+        o.enPapel = enPapel;
+        const DocumentoPaginas d = DisponerInforme(*w->MSFG(), w->Caption(), o);
+        ASSERT_FALSE(d.paginas.isEmpty());
+        const QVector<OperacionPagina> &ops = d.paginas.first().operaciones;
+        // The pieces of a field: the texts at the field's left edge from its
+        // first piece until the next row's label.
+        auto piezas = [&ops](const QString &inicio) {
+            QVector<OperacionPagina> r;
+            for (const OperacionPagina &op : ops) {
+                if (op.tipo != OperacionPagina::Tipo::Texto)
+                    continue;
+                if (r.isEmpty() ? op.texto.startsWith(inicio) : op.posicion.x() == r.first().posicion.x())
+                    r << op;
+                else if (!r.isEmpty())
+                    break;
+            }
+            return r;
+        };
+        const double margen = 216 - o.pagina.MargenDerecho;
+        for (const QString &campo : {empresa, cliente}) {
+            const QVector<OperacionPagina> p = piezas(campo.left(8));
+            ASSERT_GE(p.size(), 2) << campo.toStdString();
+            QString junto;
+            for (const OperacionPagina &op : p) {
+                junto += op.texto;
+                EXPECT_LE(op.posicion.x() + op.ancho, margen + 1e-6) << op.texto.toStdString();
+            }
+            QString sinBlancos = campo;
+            sinBlancos.remove(u' ');
+            EXPECT_EQ(junto.remove(u' '), sinBlancos);
+        }
+        // Each following row starts below the last line of the field above it.
+        const QVector<OperacionPagina> e = piezas(empresa.left(8));
+        for (const OperacionPagina &op : ops)
+            if (op.texto == QStringLiteral("Cálculos hechos para:"))
+                EXPECT_GT(op.posicion.y(), e.last().posicion.y());
+    }
+}
+
+TEST_F(InformePlana, ControlCharactersOfAHeaderReachNeitherPageNorFile)
+{
+    frmResultadosSuperficiesPlanas *r = Resultados(1);
+    frmImprimirAux *w = Informe(r, true, QStringLiteral("Acme"), QStringLiteral("Cliente"), QStringLiteral("Obra"));
+    ASSERT_NE(w, nullptr);
+    // A header that came back from elsewhere with control characters in it.
+    QStringList campos = w->MSFG()->TagFields();
+    campos[1] = QStringLiteral("Ac") + QChar(0) + QStringLiteral("me") + QChar(0x1b) + QChar(7) + QChar(8);
+    campos[2] = QStringLiteral("Cli\tente");
+    w->MSFG()->setTagFields(campos);
+    auto controles = [](const QString &t) {
+        int n = 0;
+        for (const QChar c : t)
+            n += c.category() == QChar::Other_Control && c != u'\r' && c != u'\n' && c != u'\t';
+        return n;
+    };
+    QStringList textos;
+    for (const Pagina &p : DisponerInforme(*w->MSFG(), w->Caption(), OpcionesDisposicion::Programa()).paginas)
+        for (const OperacionPagina &op : p.operaciones)
+            if (op.tipo == OperacionPagina::Tipo::Texto) {
+                textos << op.texto.trimmed();
+                EXPECT_EQ(controles(op.texto), 0) << op.texto.toStdString();
+            }
+    EXPECT_TRUE(textos.contains(QStringLiteral("Acme")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Cli ente")));  // a tab prints as a blank
+    const QString texto = modTesmora::TextoExportacion(*w->MSFG(), QStringLiteral("4"), w->Caption());
+    EXPECT_EQ(controles(texto), 0);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Acme")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cli\tente")));  // the file keeps the tab
+}

@@ -158,19 +158,28 @@ TEST(RutinasTexto, AnchoDeColumnasEnLaPagina)
     EXPECT_FLOAT_EQ(anchos[1], 4);
 }
 
-TEST(RutinasTexto, AjustarTextoCortaEnElMargenDerecho)
+TEST(RutinasTexto, AjustarTextoSigueEnLaLineaSiguienteSinPerderNada)
 {
     const MedidorFijo medidor;
     const ConfiguracionPagina c;  // right margin 15: the line may run to x = 201
+    const auto L = [](std::initializer_list<const char *> l) {
+        QStringList r;
+        for (const char *t : l)
+            r << QString::fromLatin1(t);
+        return r;
+    };
     struct Caso {
         double x0;
         QString texto;
         QStringList impresos;
     } casos[] = {
-        {202, QStringLiteral("ABC"), {}},                                         // already past the margin
-        {201, QStringLiteral("ABC\r\nXYZ"), {QStringLiteral("A"), QStringLiteral("X")}},  // room 0: one character
-        {195, QStringLiteral("ABC"), {QStringLiteral("ABC")}},                     // fits whole
-        {195, QStringLiteral("ABCDEFG"), {QStringLiteral("ABCD")}},                // D crosses the margin
+        {202, QStringLiteral("ABC"), {}},                                          // already past the margin
+        {201, QStringLiteral("ABC\r\nXY"), L({"A", "B", "C", "X", "Y"})},         // room 0: a character a line
+        {195, QStringLiteral("ABC"), L({"ABC"})},                                  // fits whole
+        {195, QStringLiteral("ABCDEFG"), L({"ABC", "DEF", "G"})},                  // a word wider than the room
+        {185, QStringLiteral("uno dos tres"), L({"uno dos", "tres"})},             // broken at the blank
+        {185, QStringLiteral("uno dos  tres cuatro"), L({"uno dos", "tres", "cuatro"})},
+        {185, QStringLiteral("uno\r\n\r\ndos"), L({"uno", "", "dos"})},           // an empty line stays
         {195, QString(), {}},
     };
     for (const Caso &k : casos) {
@@ -180,12 +189,19 @@ TEST(RutinasTexto, AjustarTextoCortaEnElMargenDerecho)
         AjustarTexto(l, c, k.texto, 216);
         const QVector<Texto> t = Textos(l.PaginaActual());
         QStringList impresos;
+        double y = 100;
         for (const Texto &x : t) {
+            while (impresos.size() < qRound((x.y - 100) / 5))
+                impresos << QString();  // an empty line prints no text
             impresos << x.texto;
             EXPECT_DOUBLE_EQ(x.x, k.x0);
+            EXPECT_GE(x.y, y);
+            y = x.y;
         }
         EXPECT_EQ(impresos, k.impresos) << k.texto.toStdString();
         EXPECT_DOUBLE_EQ(l.CurrentX, k.x0);
+        if (!t.isEmpty())
+            EXPECT_DOUBLE_EQ(l.CurrentY, t.last().y);  // the top of the last line
     }
 }
 

@@ -7,6 +7,7 @@
 #include "runtime/TextoNumero.h"
 #include "shell/Estado.h"
 
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -218,4 +219,52 @@ TEST_F(Encabezado, BoxesKeepTheirLimitsAndTheDateShowsInWords)
     d.txtFecha_MouseMove();
     EXPECT_TRUE(d.txtFecha()->toolTip().contains(QStringLiteral("diciembre")));
     d.DescargarSinPreguntar();
+}
+
+TEST_F(Encabezado, ControlCharactersNeverEnterTheBoxesNorTheHeader)
+{
+    const QString sucio = QStringLiteral("Acme") + QChar(0) + QChar(0x1b) + QStringLiteral("[31m") + QChar(7) +
+                          QChar(8) + QStringLiteral(" S.A.\tNorte\nSur") + QChar(0x7f);
+    const QString limpio = QStringLiteral("Acme[31m S.A.\tNorte\nSur");
+    auto &d = *new frmEncabezadoInformes;
+    d.show();
+    // Pasted: the control characters go, tabs and line breaks stay, and the
+    // cursor stays after what was pasted.
+    QApplication::clipboard()->setText(sucio);
+    d.txtTexto(2)->setPlainText(QString());
+    d.txtTexto(2)->setFocus();
+    d.txtTexto(2)->paste();
+    EXPECT_EQ(d.txtTexto(2)->toPlainText(), limpio);
+    EXPECT_EQ(d.txtTexto(2)->textCursor().position(), limpio.size());
+    // Typed: a key whose text carries a control character after a letter.
+    d.txtTexto(3)->setPlainText(QString());
+    d.txtTexto(3)->setFocus();
+    QTest::sendKeyEvent(QTest::KeyAction::Click, d.txtTexto(3), Qt::Key_A, QStringLiteral("a") + QChar(0x1b),
+                        Qt::NoModifier);
+    QTest::keyClicks(d.txtTexto(3), QStringLiteral("b"));
+    EXPECT_EQ(d.txtTexto(3)->toPlainText(), QStringLiteral("ab"));
+    // The date box takes none at all.
+    QApplication::clipboard()->setText(QStringLiteral("13/12") + QChar(0) + QStringLiteral("/2026\t"));
+    d.txtFecha()->clear();
+    d.txtFecha()->paste();
+    EXPECT_EQ(d.txtFecha()->text(), QStringLiteral("13/12/2026"));
+    // Given by the window asked, they are cleaned as the boxes are filled.
+    d.Comprador = sucio;
+    d.LlenarCajas();
+    EXPECT_EQ(d.txtTexto(3)->toPlainText(), limpio);
+    d.DescargarSinPreguntar();
+
+    // What the window keeps after "Aceptar" (line breaks as CR LF).
+    VentanaConEncabezado v;
+    v.e.Vendedor = sucio;
+    v.e.Comprador = QChar(7) + QStringLiteral("Cliente") + QChar(0);
+    v.e.Trabajo = QStringLiteral("Obra");
+    AlMostrarEncabezado([](frmEncabezadoInformes *e) { e->cmdAceptar()->click(); });
+    EXPECT_TRUE(PedirEncabezado(&v));
+    EXPECT_EQ(v.e.Vendedor, QStringLiteral("Acme[31m S.A.\tNorte\r\nSur"));
+    EXPECT_EQ(v.e.Comprador, QStringLiteral("Cliente"));
+    EXPECT_TRUE(v.e.hayEncabezado);
+
+    EXPECT_EQ(TextoEncabezado(QStringLiteral("\t ") + QChar(0) + QStringLiteral("x") + QChar(0x1b) + QStringLiteral("\r\n")),
+              QStringLiteral("x"));
 }

@@ -1,6 +1,7 @@
 // The report window: its layout, the tooltip of cut cells, the product row
 // under the mouse, the keys that close it, its activation and the wheel.
 #include "EntornoInformes.h"
+#include "common/FranjaEmpresa.h"
 
 #include "platform/GridModel.h"
 #include "platform/GridView.h"
@@ -112,6 +113,7 @@ TEST_F(VentanaInforme, DesignAndFormat)
     EXPECT_EQ(w->MSFG()->FixedCols(), 0);
     EXPECT_TRUE(w->MSFG()->Formateado());
     EXPECT_EQ(w->FileState(), 0);
+    prueba::ComprobarFranjaEmpresa(w, 555);
 
     // A data report's window stays hidden and unformatted.
     auto *oculta = new frmImprimirAux;

@@ -85,3 +85,54 @@ TEST_F(Opciones, StoredTextsReadAsNumbers)
     CargarOpciones();
     EXPECT_EQ(modImprimir::Orientacion, 2);
 }
+
+TEST_F(Opciones, PageSetupOutsideWhatTheDialogGivesFallsBackToItsDefault)
+{
+    using namespace modImprimir;
+    const QString seccion = QStringLiteral("ConfigurarPagina");
+    // Stores the keys' texts, then loads the settings.
+    const auto cargar = [&seccion](std::initializer_list<std::pair<const char *, const char *>> claves) {
+        for (const auto &[clave, valor] : claves)
+            Configuracion::SaveSetting(seccion, QString::fromUtf8(clave), QString::fromUtf8(valor));
+        CargarOpciones();
+    };
+    cargar({{"Fuente.Tamaño", "1e6"}, {"Derecho", "1e30"}, {"Izquierdo", "-5"}, {"Superior", "9.99"},
+            {"Inferior", "50.5"}, {"Orientacion", "3"}, {"Tamaño", "2"}, {"Justificar", "7"},
+            {"Fuente.Nombre", "Zqxv Inexistente"}});
+    EXPECT_EQ(FuenteInforme.Tamano, 10.0f);
+    EXPECT_EQ(MargenDerecho, 15.0f);
+    EXPECT_EQ(MargenIzquierdo, 15.0f);
+    EXPECT_EQ(MargenSuperior, 15.0f);
+    EXPECT_EQ(MargenInferior, 15.0f);
+    EXPECT_EQ(Orientacion, 1);
+    EXPECT_EQ(TamanoPapel, 1);
+    EXPECT_EQ(Alineacion, 2);
+    EXPECT_EQ(FuenteInforme.Nombre, QStringLiteral("Courier New"));
+
+    // More that no dialog gives: a font size of 0 or 7.9, a huge paper code
+    // (left as it was, then refused), a font name with a control character
+    // or of blanks only.
+    TamanoPapel = 0;
+    cargar({{"Fuente.Tamaño", "7.9"}, {"Tamaño", "1E12"}, {"Orientacion", "0"}, {"Fuente.Nombre", "Arial\x1b"}});
+    EXPECT_EQ(FuenteInforme.Tamano, 10.0f);
+    EXPECT_EQ(TamanoPapel, 1);
+    EXPECT_EQ(Orientacion, 1);
+    EXPECT_EQ(FuenteInforme.Nombre, QStringLiteral("Courier New"));
+    cargar({{"Fuente.Nombre", "   "}});
+    EXPECT_EQ(FuenteInforme.Nombre, QStringLiteral("Courier New"));
+
+    // The dialog's own limits are kept.
+    cargar({{"Fuente.Tamaño", "8"}, {"Derecho", "10"}, {"Izquierdo", "50"}, {"Superior", "12.5"}, {"Inferior", "49"},
+            {"Orientacion", "2"}, {"Tamaño", "5"}, {"Justificar", "0"}, {"Fuente.Nombre", "Arial"}});
+    EXPECT_EQ(FuenteInforme.Tamano, 8.0f);
+    EXPECT_EQ(MargenDerecho, 10.0f);
+    EXPECT_EQ(MargenIzquierdo, 50.0f);
+    EXPECT_EQ(MargenSuperior, 12.5f);
+    EXPECT_EQ(MargenInferior, 49.0f);
+    EXPECT_EQ(Orientacion, 2);
+    EXPECT_EQ(TamanoPapel, 5);
+    EXPECT_EQ(Alineacion, 0);
+    EXPECT_EQ(FuenteInforme.Nombre, QStringLiteral("Arial"));
+    cargar({{"Fuente.Tamaño", "12"}});
+    EXPECT_EQ(FuenteInforme.Tamano, 12.0f);
+}
