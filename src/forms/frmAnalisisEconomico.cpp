@@ -439,7 +439,7 @@ AnalisisEconomico::Entradas frmAnalisisEconomico::Entradas() const
 {
     AnalisisEconomico::Entradas e;
     for (int i = 1; i <= diseno_.Tramos(); ++i) {
-        e.Medida.push_back(txtValor_[i]->text());
+        e.Medida.push_back(convertidos_.TextoCalculo(i, txtValor_[i]->text()));
         e.UnidadMedida.push_back(cboUnidad_[i]->currentIndex() >= 0 ? cboUnidad_[i]->currentText() : QString());
     }
     e.Horas = cboHorasTrabajadas_->currentText();
@@ -524,14 +524,17 @@ void frmAnalisisEconomico::cboUnidad_Click(int indice)
             cmdAceptar_Click();
         return;
     }
-    // In full where two decimals would change the number the box computes with.
+    // Shown rounded; the box computes with the number behind that text.
     if (modTesmora::ConversionAutomatica)
-        modTesmora::ConvertirTexto(txtValor_[indice], txtValor_[indice], tagUnidad_[indice], lista->currentText(), true);
+        modTesmora::MostrarConversion(
+            convertidos_.Convertir(indice, txtValor_[indice]->text(), tagUnidad_[indice], lista->currentText()),
+            txtValor_[indice]);
     tagUnidad_[indice] = lista->currentText();
 }
 
 void frmAnalisisEconomico::txtValor_Change(int indice)
 {
+    convertidos_.Cambio(indice, txtValor_[indice]->text());
     HabilitarAceptar();
     const int nombre = diseno_.CajaNombre();
     if (indice == nombre && txtValor_[nombre]->text().trimmed().isEmpty())

@@ -12,6 +12,7 @@
 // live in the economic core. A concrete window adds its data members, its
 // setVariables and its calculation.
 #include "forms/AnalisisEconomico.h"
+#include "forms/ValoresConvertidos.h"
 #include "platform/Formulario.h"
 #include "shell/Interfaces.h"
 
@@ -117,6 +118,7 @@ private:
     std::vector<QLabel *> lblEtiqueta_;
     std::vector<QComboBox *> cboUnidad_;     // the runs' unit lists and the currency list
     std::vector<QString> tagUnidad_;         // the unit the number of each run's box is in
+    ValoresConvertidos convertidos_;         // the numbers behind converted boxes
     QComboBox *cboHorasTrabajadas_ = nullptr;
     QComboBox *cboCombustibleUtilizado_ = nullptr;
     QLabel *lblEstado_ = nullptr;

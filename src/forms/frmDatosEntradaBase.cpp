@@ -325,7 +325,7 @@ QString frmDatosEntradaBase::TextoUnidad(int indice) const
 QString frmDatosEntradaBase::TextoValor(int indice) const
 {
     QLineEdit *t = txtValor(indice);
-    return t ? t->text() : QString();
+    return t ? convertidos_.TextoCalculo(indice, t->text()) : QString();
 }
 
 void frmDatosEntradaBase::setTextoValor(int indice, const QString &texto)
@@ -344,7 +344,7 @@ QStringList frmDatosEntradaBase::Valores() const
 {
     QStringList v;
     for (int i = 1; i <= tabla_.NumeroCajas(); ++i)
-        v.append(txtValor_[i]->text());
+        v.append(convertidos_.TextoCalculo(i, txtValor_[i]->text()));
     return v;
 }
 
@@ -532,6 +532,7 @@ void frmDatosEntradaBase::MostrarEstado(const QString &texto) { lblEstado_->setT
 
 void frmDatosEntradaBase::txtValor_Change(int indice)
 {
+    convertidos_.Cambio(indice, txtValor_[indice]->text());
     if (!tabla_.EsCodigo(indice)) {
         ActualizarEstado();
         return;
@@ -611,11 +612,12 @@ void frmDatosEntradaBase::cboUnidad_Click(int indice)
 {
     QComboBox *lista = cboUnidad_[indice];
     const QString nueva = lista->currentText();
-    // The converted number in full where two decimals would change it: the
-    // box's number is the one computed and saved (0.75 plg is 1.905 cm; 1.91
-    // cm would ask for a pipe of 0.752 plg).
+    // The box shows the converted number rounded; the number itself stays
+    // behind that text (0.75 plg shows as 1.91 cm and is computed, saved and
+    // converted back as 1.905 cm, which finds the 0.75 plg pipe).
     if (modTesmora::ConversionAutomatica)
-        modTesmora::ConvertirTexto(txtValor_[indice], txtValor_[indice], tagUnidad_[indice], nueva, true);
+        modTesmora::MostrarConversion(
+            convertidos_.Convertir(indice, txtValor_[indice]->text(), tagUnidad_[indice], nueva), txtValor_[indice]);
     tagUnidad_[indice] = nueva;
     // The box's number is now read in the new unit: the unit-bound variables
     // and the window's state follow at once, so a save never pairs a number

@@ -26,6 +26,7 @@
 // Tabla().NumeroEtiquetas(), cmdConsultarMaterial 1 to F.
 #include "forms/DocumentoProducto.h"
 #include "forms/TablaEntrada.h"
+#include "forms/ValoresConvertidos.h"
 #include "platform/Formulario.h"
 #include "shell/Identidad.h"
 #include "shell/Interfaces.h"
@@ -99,9 +100,11 @@ protected:
     // What "C&alcular" does.
     virtual void Calcular() = 0;
 
-    // The texts of the boxes (index 0 = box 1), the units shown by the value
-    // rows' lists (empty for a row without one), and whether each row's
-    // list has a selection (true for a row without one).
+    // The texts of the boxes as the window takes them (index 0 = box 1: what
+    // each shows, or, behind a number its unit list converted and the user
+    // has not edited since, that number in full), the units shown by the
+    // value rows' lists (empty for a row without one), and whether each
+    // row's list has a selection (true for a row without one).
     QStringList Valores() const;
     QStringList Unidades() const;
     std::vector<bool> Elegidas() const;
@@ -157,6 +160,7 @@ private:
     std::vector<QLabel *> lblEtiqueta_;     // index 0 unused
     std::vector<QComboBox *> cboUnidad_;    // index 0 unused; nullptr for a row without a list
     std::vector<QString> tagUnidad_;        // the unit each list's box is expressed in
+    ValoresConvertidos convertidos_;        // the numbers behind converted boxes
     std::vector<QPushButton *> cmdConsultarMaterial_;  // index 0 unused
     QPushButton *cmdAceptar_ = nullptr;
     QPushButton *cmdCancelar_ = nullptr;

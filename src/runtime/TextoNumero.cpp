@@ -177,6 +177,15 @@ QString TextoGeneral(double valor)
     return s;
 }
 
+QString TextoExacto(double valor)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor);
+    QString s = QString::fromLatin1(buf, r.ptr - buf);
+    s.replace(u'e', u'E');
+    return s;
+}
+
 namespace {
 
 // Decimal digits and exponent of |valor| with 15 significant digits:

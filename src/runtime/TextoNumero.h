@@ -26,6 +26,11 @@ bool EsNumerico(const QString &texto);
 // separator, exponent form ("1E-05", "1.5E+15") for very small or large values.
 QString TextoGeneral(double valor);
 
+// The shortest text that reads back (Val) as exactly this number: every
+// digit a double needs, up to 17 ("0.020833333333333332"), "." as decimal
+// separator, "E" exponent for very small or large values.
+QString TextoExacto(double valor);
+
 // A value formatted with a pattern of digit placeholders: "0.0#", "0.0##",
 // "0.0", "##0", "0,000.0#" (grouped; the locale's separators), or
 // "Scientific" (mantissa with two decimals, signed exponent of two or more

@@ -31,15 +31,20 @@ QString CambiarComaPorPunto(const QString &texto)
     return CambiarComaPorPunto(copia);
 }
 
-void ConvertirTexto(QLineEdit *origen, QLineEdit *destino, const QString &unidadOrigen, const QString &unidadDestino,
-                    bool sinPerdida)
+void ConvertirTexto(QLineEdit *origen, QLineEdit *destino, const QString &unidadOrigen, const QString &unidadDestino)
 {
     if (!origen || !destino)
         return;
-    const ConversionTexto r = ConvertirValorTexto(origen->text(), unidadOrigen, unidadDestino, sinPerdida);
-    if (!r.Mensaje.isEmpty())
-        MsgBox(r.Mensaje, vb::vbCritical | vb::vbOKOnly, TituloAplicacion);
-    destino->setText(r.Texto);
+    MostrarConversion(ConvertirValorTexto(origen->text(), unidadOrigen, unidadDestino), destino);
+}
+
+void MostrarConversion(const ConversionTexto &conversion, QLineEdit *destino)
+{
+    if (!destino)
+        return;
+    if (!conversion.Mensaje.isEmpty())
+        MsgBox(conversion.Mensaje, vb::vbCritical | vb::vbOKOnly, TituloAplicacion);
+    destino->setText(conversion.Texto);
     // A number wider than the box shows its beginning.
     destino->setCursorPosition(0);
 }

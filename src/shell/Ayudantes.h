@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class QLineEdit;
+struct ConversionTexto;
 class QSqlDatabase;
 
 namespace modTesmora {
@@ -14,10 +15,10 @@ QString CambiarComaPorPunto(QString &texto);
 QString CambiarComaPorPunto(const QString &texto);
 // Converts the number in the source box from one unit to another into the
 // target box ("0.0#", or "Scientific" for small values; "Error" on failure).
-// With `sinPerdida` a result that text would change is written in full
-// (ConvertirValorTexto).
-void ConvertirTexto(QLineEdit *origen, QLineEdit *destino, const QString &unidadOrigen, const QString &unidadDestino,
-                    bool sinPerdida = false);
+void ConvertirTexto(QLineEdit *origen, QLineEdit *destino, const QString &unidadOrigen, const QString &unidadDestino);
+// Writes a conversion's text into the target box, after its message (a
+// critical message box) when it failed.
+void MostrarConversion(const ConversionTexto &conversion, QLineEdit *destino);
 // The status hint of a field of an input or economic window.
 QString TextoAyudaCampo(const QString &ventana, std::int16_t indice, const QString &unidadCombustible);
 // Looks a surface finish up by its code on the caller's connection; fills the

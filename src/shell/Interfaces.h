@@ -49,7 +49,9 @@ public:
     // The product label lblProducto.
     virtual void setEtiquetaProducto(const QString &texto) = 0;
     // Text of the value box txtValor(indice): the catalogue writes a chosen
-    // code there; the box's change handling then looks it up.
+    // code there; the box's change handling then looks it up. Read back, it
+    // is the number the box stands for (behind a converted number shown
+    // rounded, that number in full).
     virtual QString TextoValor(int indice) const = 0;
     virtual void setTextoValor(int indice, const QString &texto) = 0;
     // Text of the unit list cboUnidad(indice) (the chart reads the units the

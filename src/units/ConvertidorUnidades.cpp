@@ -46,17 +46,20 @@ QString TextoEstadoConResultado(const QString &indicacion, const QString &toolti
     return indicacion + QStringLiteral(" (") + tooltipResultado + u')';
 }
 
-ConversionTexto ConvertirValorTexto(const QString &valor, const QString &origen, const QString &destino,
-                                    bool sinPerdida)
+ConversionTexto ConvertirValorTexto(const QString &valor, const QString &origen, const QString &destino)
+{
+    if (!rt::EsNumerico(valor))
+        return {};
+    return ConvertirValor(rt::Val(valor), origen, destino);
+}
+
+ConversionTexto ConvertirValor(double valor, const QString &origen, const QString &destino)
 {
     ConversionTexto r;
-    if (!rt::EsNumerico(valor))
-        return r;
     try {
-        const double convertido = Unidades().Convert(origen, destino, rt::Val(valor));
+        const double convertido = Unidades().Convert(origen, destino, valor);
         r.Texto = TextoResultadoConversion(convertido);
-        if (sinPerdida)
-            r.Texto = rt::TextoSinPerdida(convertido, r.Texto);
+        r.Valor = convertido;
     } catch (const ErrorEjecucion &e) {
         r.Mensaje = QStringLiteral("Error de Conversión de Unidades: ") + e.Description();
         r.Texto = QStringLiteral("Error");

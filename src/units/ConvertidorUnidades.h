@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The symbols of a unit type in catalogue order, without the first one equal
 // (ignoring case) to `excluir` when that is not empty; at most one entry is
@@ -35,17 +36,17 @@ struct ConversionTexto {
     // The critical message to show ("Error de Conversión de Unidades: " and
     // the error's description); empty when the conversion succeeded.
     QString Mensaje;
+    // The converted number itself, which `Texto` rounds; none when nothing
+    // was converted.
+    std::optional<double> Valor;
 };
 
 // Converts the number written in `valor` ("." as decimal separator) from one
 // unit into another with the application's unit service; temperatures keep
-// the offsets of their scales (100 °C is 212 °F). With `sinPerdida` the
-// result is written in full where its "0.0#" text would change the number
-// (0.75 plg is 1.905 cm, not 1.91): the unit lists beside the value boxes of
-// the input and economic windows use it, since their boxes' numbers are the
-// ones computed, saved and converted back.
-ConversionTexto ConvertirValorTexto(const QString &valor, const QString &origen, const QString &destino,
-                                    bool sinPerdida = false);
+// the offsets of their scales (100 °C is 212 °F).
+ConversionTexto ConvertirValorTexto(const QString &valor, const QString &origen, const QString &destino);
+// The same for a number already read.
+ConversionTexto ConvertirValor(double valor, const QString &origen, const QString &destino);
 
 // The filter of the boxes that take a number (the value of both converters
 // and the exponent of a term): what a character typed into the box does,

@@ -689,7 +689,7 @@ TEST_F(VentanaEconomica, AreaUnitChoiceConvertsOnlyWithTheOption)
     Elegir(w->cboUnidad(1), U("cm²"));
     EXPECT_EQ(Texto(1), U("100000.0"));
     Elegir(w->cboUnidad(1), U("pie²"));
-    EXPECT_EQ(Texto(1), U("107.639104167097"));  // 10 m² ÷ 0.3048², in full: the box computes with it
+    EXPECT_EQ(Texto(1), U("107.64"));  // 10 m² ÷ 0.3048² = 107.639...
     EXPECT_EQ(w->Tag(), U("0"));
 
     // A converted number longer than the box's 10 typed characters is kept

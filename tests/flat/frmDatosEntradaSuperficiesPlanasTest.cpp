@@ -403,11 +403,10 @@ TEST_F(VentanaDatosPlana, UnitChangesWithAndWithoutConversion)
     EXPECT_DOUBLE_EQ(v->Unit().getValueVariable(QStringLiteral("TemperaturaInterior")), 100);
     EXPECT_EQ(v->Unit().getUnitVariable(QStringLiteral("TemperaturaInterior")), QStringLiteral("°F"));
     EXPECT_EQ(v->FileState(), 2);
-    // The conversion after that starts from the unit now shown; two
-    // decimals would change the number, so it shows in full.
+    // The conversion after that starts from the unit now shown.
     modTesmora::ConversionAutomatica = true;
     v->cboUnidad(1)->setCurrentText(QStringLiteral("K"));
-    EXPECT_EQ(v->txtValor(1)->text(), QStringLiteral("310.927777777778"));  // 559.67 × 5 ÷ 9
+    EXPECT_EQ(v->txtValor(1)->text(), QStringLiteral("310.93"));
 }
 
 TEST_F(VentanaDatosPlana, AFileSavedRightAfterAUnitChangeHoldsWhatTheWindowShows)

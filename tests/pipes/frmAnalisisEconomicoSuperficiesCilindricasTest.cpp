@@ -320,11 +320,21 @@ TEST_F(VentanaEconomicaTuberia, LengthsAreComputedInFeetAndConvertedOnlyWithTheO
     w->cboUnidad(2)->setCurrentIndex(4);  // back to pie: 50 m → 164.04... pie
     Teclear(w->txtValor(2), U("10"));
     QTest::mouseClick(w->cmdAceptar(), Qt::LeftButton);
-    ASSERT_FALSE(Caja(8).isEmpty());
+    const QString ahorroDiezPies = Caja(8);
+    ASSERT_FALSE(ahorroDiezPies.isEmpty());
     w->cboUnidad(2)->setCurrentIndex(2);
-    EXPECT_EQ(Caja(2), U("3.048"));  // 10 × 0.3048, in full: the box computes with it
+    EXPECT_EQ(Caja(2), U("3.05"));  // 3.048 m in the shell's converted text
     EXPECT_TRUE(Caja(8).isEmpty());
     EXPECT_EQ(w->Tag(), U("0"));
+
+    // The box computes and converts with the number behind its rounded text:
+    // 3.048 m is 3.333... yd, and back 10 pie (3.33 yd would be 9.99 pie).
+    w->cboUnidad(2)->setCurrentIndex(7);
+    EXPECT_EQ(Caja(2), U("3.33"));
+    QTest::mouseClick(w->cmdAceptar(), Qt::LeftButton);
+    EXPECT_EQ(Caja(8), ahorroDiezPies);
+    w->cboUnidad(2)->setCurrentIndex(4);
+    EXPECT_EQ(Caja(2), U("10.0"));
 }
 
 TEST_F(VentanaEconomicaTuberia, TwelveDigitHoursShowMoreThanAYear)

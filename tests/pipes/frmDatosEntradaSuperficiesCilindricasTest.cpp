@@ -225,40 +225,60 @@ TEST_F(VentanaDatosTuberia, UnitChangesWithAndWithoutConversion)
 
 TEST_F(VentanaDatosTuberia, AConvertedValueIsCalculatedSavedAndConvertedBackInFull)
 {
-    // 0.75 plg is 1.905 cm; shown as 1.91 cm it would ask for a 0.752 plg
-    // pipe the table lacks.
+    // 0.75 plg is 1.905 cm: the box shows 1.91 cm, but computing with 1.91
+    // would ask for a 0.752 plg pipe the table lacks.
     frmDatosEntradaSuperficiesCilindricas *v = Nueva();
     ASSERT_TRUE(v);
     Caso(v);
     Teclear(v, 5, QStringLiteral("0.75"));
-    Teclear(v, 1, QStringLiteral("400"));
-    modTesmora::ConversionAutomatica = true;
-    v->cboUnidad(5)->setCurrentText(QStringLiteral("cm"));
-    v->cboUnidad(1)->setCurrentText(QStringLiteral("°C"));
-    modTesmora::ConversionAutomatica = false;
-    EXPECT_EQ(v->txtValor(5)->text(), QStringLiteral("1.905"));
-    EXPECT_EQ(v->txtValor(1)->text(), QStringLiteral("204.444444444444"));  // 368 × 5 ÷ 9
-    EXPECT_EQ(v->txtValor(1)->cursorPosition(), 0);  // wider than the box: its beginning shows
-
-    Guion::Limpiar();
-    frmResultadosSuperficiesCilindricas *r = v->cmdAceptar_Click();
-    ASSERT_TRUE(r) << Guion::Textos().join(u'|').toStdString();
-    EXPECT_TRUE(Guion::Textos().isEmpty()) << Guion::Textos().join(u'|').toStdString();
-    EXPECT_DOUBLE_EQ(r->DM, 1.05);  // the 0.75 plg row
-    EXPECT_EQ(r->MSFG()->TextMatrix(7, 2), QStringLiteral("0.75"));
-    EXPECT_EQ(r->MSFG()->TextMatrix(3, 2), QStringLiteral("204.44"));
-
+    auto convertir = [v](int i, const char *unidad) {
+        modTesmora::ConversionAutomatica = true;
+        v->cboUnidad(i)->setCurrentText(QString::fromUtf8(unidad));
+        modTesmora::ConversionAutomatica = false;
+        return v->txtValor(i)->text();
+    };
+    // A calculation that finds its pipe: its nominal size (grid row 7) and
+    // its real outer diameter.
+    auto calcular = [v](const char *nominal, double real) {
+        Guion::Limpiar();
+        frmResultadosSuperficiesCilindricas *r = v->cmdAceptar_Click();
+        ASSERT_TRUE(r) << Guion::Textos().join(u'|').toStdString();
+        EXPECT_TRUE(Guion::Textos().isEmpty()) << Guion::Textos().join(u'|').toStdString();
+        EXPECT_EQ(r->MSFG()->TextMatrix(7, 2), QString::fromLatin1(nominal));
+        EXPECT_DOUBLE_EQ(r->DM, real);
+    };
     QTemporaryDir dir;
-    const QStringList lineas = LineasGuardadas(v, dir.filePath(QStringLiteral("convertido.tsd")));
-    EXPECT_TRUE(lineas.contains(QStringLiteral("DiametroTuberia = 1.905"))) << lineas.join(u'|').toStdString();
-    EXPECT_TRUE(lineas.contains(QStringLiteral("TemperaturaInterior = 204.444444444444")));
+    const QString ruta = dir.filePath(QStringLiteral("convertido.tsd"));
 
-    modTesmora::ConversionAutomatica = true;
-    v->cboUnidad(5)->setCurrentText(QStringLiteral("plg"));
-    v->cboUnidad(1)->setCurrentText(QStringLiteral("°F"));
-    modTesmora::ConversionAutomatica = false;
-    EXPECT_EQ(v->txtValor(5)->text(), QStringLiteral("0.75"));
-    EXPECT_EQ(v->txtValor(1)->text(), QStringLiteral("400.0"));
+    EXPECT_EQ(convertir(5, "cm"), QStringLiteral("1.91"));
+    EXPECT_EQ(convertir(1, "°C"), QStringLiteral("204.44"));  // 368 × 5 ÷ 9
+    calcular("0.75", 1.05);
+    QStringList lineas = LineasGuardadas(v, ruta);
+    EXPECT_TRUE(lineas.contains(QStringLiteral("DiametroTuberia = 1.905"))) << lineas.join(u'|').toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("UnidadDiametroTuberia = cm")));
+    EXPECT_TRUE(lineas.contains(QStringLiteral("TemperaturaInterior = 204.444444444444")));
+    EXPECT_EQ(convertir(5, "plg"), QStringLiteral("0.75"));
+    EXPECT_EQ(convertir(1, "°F"), QStringLiteral("400.0"));
+
+    // 0.75 plg is 0.0208 yd, shown as 0.02 (0.72 plg): the chain converts
+    // from the number behind the text each time.
+    EXPECT_EQ(convertir(5, "yd"), QStringLiteral("0.02"));
+    calcular("0.75", 1.05);
+    EXPECT_EQ(convertir(5, "plg"), QStringLiteral("0.75"));
+    calcular("0.75", 1.05);
+
+    // An edit after a conversion: what is typed counts, also when it is the
+    // text the conversion showed.
+    EXPECT_EQ(convertir(5, "cm"), QStringLiteral("1.91"));
+    Teclear(v, 5, QStringLiteral("5.08"));
+    calcular("2.0", 2.375);
+    lineas = LineasGuardadas(v, ruta);
+    EXPECT_TRUE(lineas.contains(QStringLiteral("DiametroTuberia = 5.08"))) << lineas.join(u'|').toStdString();
+    Teclear(v, 5, QStringLiteral("1.91"));
+    Guion::Limpiar();
+    EXPECT_FALSE(v->cmdAceptar_Click());
+    EXPECT_EQ(Guion::Textos(), QStringList{QStringLiteral(
+                                   "Error inesperado: No se encontró un diámetro de 0.751968503937008 plg en la Base de Datos.")});
 }
 
 TEST_F(VentanaDatosTuberia, EveryValidationMessageWithItsFocus)

@@ -58,6 +58,19 @@ TEST(TextoGeneral, FifteenSignificantDigits)
         EXPECT_EQ(TextoGeneral(c.valor), QString::fromUtf8(c.texto)) << c.valor;
 }
 
+TEST(TextoExacto, ReadsBackAsTheSameNumber)
+{
+    struct Caso { double valor; const char *texto; } casos[] = {
+        {0, "0"}, {1.905, "1.905"}, {0.1 + 0.2, "0.30000000000000004"}, {0.75 * 0.0254 / 0.9144, "0.020833333333333332"},
+        {2.5e-05, "2.5E-05"}, {-3.25, "-3.25"},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(TextoExacto(c.valor), QString::fromUtf8(c.texto)) << c.valor;
+        EXPECT_EQ(Val(TextoExacto(c.valor)), c.valor);
+        EXPECT_TRUE(EsNumerico(TextoExacto(c.valor)));
+    }
+}
+
 TEST(Formato, DecimalPatterns)
 {
     struct Caso { double valor; const char *patron; const char *texto; } casos[] = {

@@ -66,29 +66,16 @@ TEST(ConvertidorUnidades, ConversionOfATypedValue)
     }
 }
 
-TEST(ConvertidorUnidades, AConversionThatTwoDecimalsWouldChangeIsWrittenInFull)
+TEST(ConvertidorUnidades, TheConvertedNumberComesWithItsRoundedText)
 {
-    // For the unit lists beside value boxes: the box's number is computed,
-    // saved and converted back, so it keeps what the conversion gave. A text
-    // that reads back as the same number stays as before.
-    struct Caso { const char *valor, *origen, *destino, *texto; } casos[] = {
-        {"0.75", "plg", "cm", "1.905"},              // 0.75 × 2.54
-        {"1.905", "cm", "plg", "0.75"},
-        {"100", "°F", "°C", "37.7777777777778"},     // 68 × 5 ÷ 9
-        {"37.7777777777778", "°C", "°F", "100.0"},
-        {"1", "m", "pie", "3.28083989501312"},       // 1 ÷ 0.3048
-        {"100", "°C", "°F", "212.0"},
-        {"0.001", "m", "m", "1.00E-03"},
-        {"0.001234", "m", "m", "0.001234"},
-        {"", "m", "pie", ""},
-    };
-    for (const auto &c : casos) {
-        const ConversionTexto r = ConvertirValorTexto(Q(c.valor), Q(c.origen), Q(c.destino), true);
-        EXPECT_EQ(r.Texto, Q(c.texto)) << c.valor << " " << c.origen << " -> " << c.destino;
-        EXPECT_TRUE(r.Mensaje.isEmpty());
-    }
-    EXPECT_EQ(ConvertirValorTexto("0.75", "plg", "cm").Texto, "1.91");
-    EXPECT_EQ(ConvertirValorTexto("1", "m", "kg", true).Texto, "Error");
+    ConversionTexto r = ConvertirValorTexto("0.75", "plg", "cm");
+    EXPECT_EQ(r.Texto, "1.91");
+    ASSERT_TRUE(r.Valor);
+    EXPECT_DOUBLE_EQ(*r.Valor, 1.905);  // 0.75 × 2.54
+    r = ConvertirValor(*r.Valor, "cm", "plg");
+    EXPECT_EQ(r.Texto, "0.75");
+    EXPECT_DOUBLE_EQ(*r.Valor, 0.75);
+    EXPECT_FALSE(ConvertirValorTexto("", "m", "pie").Valor);
 }
 
 TEST(ConvertidorUnidades, RefusedConversionGivesErrorAndItsMessage)
@@ -96,6 +83,7 @@ TEST(ConvertidorUnidades, RefusedConversionGivesErrorAndItsMessage)
     ConversionTexto r = ConvertirValorTexto("1", "m", "kg");
     EXPECT_EQ(r.Texto, "Error");
     EXPECT_EQ(r.Mensaje, Q("Error de Conversión de Unidades: No se puede convertir 1 m a kg"));
+    EXPECT_FALSE(r.Valor);
     // A pasted value whose result goes beyond a double.
     r = ConvertirValorTexto("1E308", "km", "mm");
     EXPECT_EQ(r.Texto, "Error");
