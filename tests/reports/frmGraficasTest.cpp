@@ -3,7 +3,8 @@
 // read-out under the mouse, redrawing, a failed validation, closing while
 // the points are computed, saving the chart as a bitmap, points that need no
 // insulation, a series with more points than the table counts, and the
-// product's limit asked once for a long pipe series.
+// product's limit asked once for a long pipe series, also while its box's
+// own loop runs.
 #include "EntornoGraficas.h"
 
 #include "flat/frmDatosEntradaSuperficiesPlanas.h"
@@ -16,11 +17,14 @@
 #include "shell/Estado.h"
 #include "shell/Identidad.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -288,4 +292,54 @@ TEST_F(VentanaGraficas, LaTuberiaPreguntaElLimiteDelProductoUnaSolaVez)
         QApplication::processEvents();
         EXPECT_EQ(Guion::Mostrados().size(), 1) << c.ti;
     }
+}
+
+TEST_F(VentanaGraficas, LaPreguntaDelLimiteEnSuBucleModalSeHaceUnaVez)
+{
+    // The question as the user sees it: a real box whose loop runs the
+    // chart's resizes, a maximize and the input window's activation before
+    // it is answered. None of them may start the series, or its question,
+    // again.
+    frmDatosEntradaSuperficiesCilindricas *datos = Tuberia("2");
+    datos->setTextoValor(1, QStringLiteral("1500"));
+    QApplication::processEvents();
+    Guion::Activar(false);
+    QStringList preguntas;
+    QTimer vigia;
+    QPointer<QMessageBox> vista;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caja || caja == vista)
+            return;
+        vista = caja;
+        preguntas << caja->text();
+        QPointer<frmGraficas> g = qobject_cast<frmGraficas *>(Formulario::Formularios().last());
+        if (preguntas.size() == 1 && g && g->Subventana())
+            QTimer::singleShot(0, caja, [&, g] {
+                if (!g)
+                    return;
+                g->Subventana()->resize(g->Subventana()->size() + QSize(60, 30));
+                QApplication::processEvents();
+                if (g)
+                    g->Subventana()->showMaximized();
+                QApplication::processEvents();
+                mdi->AreaMdi()->setActiveSubWindow(datos->Subventana());
+            });
+        QTimer::singleShot(100, caja, [caja] {
+            for (QAbstractButton *b : caja->buttons())
+                if (b->text() == QStringLiteral("Aceptar"))
+                    b->click();
+        });
+    });
+    vigia.start(10);
+    frmGraficas *g = Graficar(2);
+    vigia.stop();
+    Guion::Activar(true);
+    ASSERT_EQ(preguntas.size(), 1) << preguntas.join(u'|').toStdString();
+    EXPECT_EQ(preguntas.first(), QStringLiteral("El Producto 'Mantas para Tubería' de PELVANOR sólo puede utilizarse "
+                                                "hasta 1400 °F."));
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->PuntosCalculados());
+    EXPECT_FALSE(g->EnProceso());
+    EXPECT_EQ(g->ImagenGrafica().size(), g->picGrafica()->size());
 }
