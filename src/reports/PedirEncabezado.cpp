@@ -47,9 +47,9 @@ bool PedirEncabezado(IVentanaEncabezado *ventana)
     bool resultado = false;
     if (dialogo && !dialogo->Cancelar) {
         e.Fecha = dialogo->Fecha;
-        e.Vendedor = TextoEncabezado(dialogo->Vendedor);
-        e.Comprador = TextoEncabezado(dialogo->Comprador);
-        e.Trabajo = TextoEncabezado(dialogo->Trabajo);
+        e.Vendedor = dialogo->Vendedor;
+        e.Comprador = dialogo->Comprador;
+        e.Trabajo = dialogo->Trabajo;
         e.hayEncabezado =
             e.Fecha.isValid() && !e.Vendedor.isEmpty() && !e.Comprador.isEmpty() && !e.Trabajo.isEmpty();
         ventana->setEncabezado(e);

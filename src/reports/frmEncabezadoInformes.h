@@ -20,6 +20,7 @@ public:
     explicit frmEncabezadoInformes(QWidget *parent = nullptr);
 
     bool Cancelar = true;  // true unless the user accepted
+    // What was accepted; the texts as the header keeps them (TextoEncabezado).
     QDateTime Fecha;
     QString Comprador;
     QString Vendedor;
