@@ -345,8 +345,12 @@ void frmVistaPreliminar::keyPressEvent(QKeyEvent *event)
 
 bool frmVistaPreliminar::eventFilter(QObject *obj, QEvent *event)
 {
-    // The window sees the keys before the control that has the focus.
-    if (event->type() == QEvent::KeyPress && Tecla(static_cast<QKeyEvent *>(event)))
+    // The window sees the keys before the control that has the focus; the
+    // keys of a popup it opens (the list of "Zoom") are that popup's own, so
+    // Esc closes the list and not the preview.
+    auto *w = qobject_cast<QWidget *>(obj);
+    const bool deEstaVentana = !w || w->window() == this;
+    if (event->type() == QEvent::KeyPress && deEstaVentana && Tecla(static_cast<QKeyEvent *>(event)))
         return true;
     return Formulario::eventFilter(obj, event);
 }

@@ -5,9 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,4 +198,42 @@ TEST_F(Vista, UnaPaginaCentradaYLaFlechaDerecha)
     EXPECT_EQ(v->picContenedor->x(), 0);
     v->Form_Resize();
     EXPECT_EQ(v->picContenedor->x(), centrada);
+}
+
+TEST_F(Vista, EscEnLaListaDeZoomCierraSoloLaLista)
+{
+    // The keys typed in the open list of "Zoom" are the list's own: Down
+    // moves along the list (not the pages), Esc closes the list and the
+    // preview stays open; Esc on the preview then closes it.
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+    auto *boton = qobject_cast<QToolButton *>(v->tbr->widgetForAction(v->btnZoom));
+    ASSERT_TRUE(boton);
+    QMenu *lista = v->btnZoom->menu();
+    ASSERT_TRUE(lista);
+    bool abierta = false, cerradaConEsc = false, vistaDuranteLista = false;
+    int verticalConLista = -1;
+    QTimer::singleShot(0, [&] {
+        abierta = QApplication::activePopupWidget() == lista;
+        QTest::keyClick(lista, Qt::Key_Down);
+        verticalConLista = v ? v->vsb->value() : -1;
+        QTest::keyClick(lista, Qt::Key_Escape);
+        cerradaConEsc = !lista->isVisible();
+        vistaDuranteLista = !v.isNull() && v->isVisible();
+        if (!cerradaConEsc)
+            lista->close();
+    });
+    boton->showMenu();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(verticalConLista, 0);
+    EXPECT_TRUE(cerradaConEsc);
+    EXPECT_TRUE(vistaDuranteLista);
+    ASSERT_FALSE(v.isNull());
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(modImprimir::NumeroPaginas, 3);
+
+    QTest::keyClick(v, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(v.isNull());
 }
