@@ -53,6 +53,21 @@ public:
     }
     // A row below the limit goes on the next page.
     bool PasadoLimite() const { return o_.enPapel ? lienzo_.CurrentY >= m_.L : lienzo_.CurrentY > m_.L; }
+    // The next line of a tag-field cell (a header text of many lines): one
+    // that would not end above the break limit goes on the next page, at the
+    // body top below that page's frame, so no line reaches the footer band
+    // or runs off the sheet. The font the cell prints in is kept.
+    void SiguienteLineaDeCampo()
+    {
+        if (lienzo_.CurrentY + lienzo_.TextHeight() <= m_.L)
+            return;
+        const double x = lienzo_.CurrentX;
+        const FuenteTexto fuente = lienzo_.Fuente;
+        NuevaPagina();
+        Marco();
+        lienzo_.Fuente = fuente;
+        lienzo_.CurrentX = x;
+    }
     void Ajuste()
     {
         if (o_.enPapel)
@@ -209,7 +224,7 @@ DocumentoPaginas DisponerInforme(const GridModel &grid, const QString &caption, 
                         if (col >= 2 && EsEncabezado(texto))
                             l.Fuente.Negrita = true;
                         if (campo)
-                            AjustarTexto(l, c, texto, m.W);
+                            AjustarTexto(l, c, texto, m.W, [&pg] { pg.SiguienteLineaDeCampo(); });
                         else
                             ImprimirCelda(l, texto, ancho(col), alineacion);
                         l.Fuente.Negrita = c.Fuente.Negrita;

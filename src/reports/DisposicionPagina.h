@@ -18,7 +18,9 @@
 //     there all the same;
 //   - a tag-field cell (row data × column data > 0) prints field `row data`
 //     of the grid's tag fields, wrapped at the right margin; a missing field is
-//     runtime error 9;
+//     runtime error 9; its lines go on over the next pages, line by line,
+//     each page taking the lines that end above the break limit (a header
+//     text of many lines never reaches the footer band);
 //   - a row with negative row data is bold, and so are "EXACTO" and
 //     "RECOMENDADO" (any letter case) in columns 2 and later;
 //   - columns 0 and 1 follow the page setup's alignment, the others are

@@ -46,7 +46,8 @@ QStringList PartirLinea(const LienzoPagina &destino, QString linea, double espac
 }
 }  // namespace
 
-void AjustarTexto(LienzoPagina &destino, const ConfiguracionPagina &c, const QString &texto, double ancho)
+void AjustarTexto(LienzoPagina &destino, const ConfiguracionPagina &c, const QString &texto, double ancho,
+                  const std::function<void()> &siguienteLinea)
 {
     const double x0 = destino.CurrentX;
     const double espacio = ancho - c.MargenDerecho - x0;
@@ -56,6 +57,8 @@ void AjustarTexto(LienzoPagina &destino, const ConfiguracionPagina &c, const QSt
     for (const QString &linea : texto.split(QStringLiteral("\r\n")))
         piezas << (linea.isEmpty() ? QStringList{QString()} : PartirLinea(destino, linea, espacio));
     for (qsizetype i = 0; i < piezas.size(); ++i) {
+        if (i > 0 && siguienteLinea)
+            siguienteLinea();
         destino.Imprimir(piezas.at(i), false);
         if (i + 1 < piezas.size())
             destino.Imprimir(QStringLiteral("\r\n"), false);

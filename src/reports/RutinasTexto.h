@@ -5,6 +5,7 @@
 #include "reports/GeometriaPagina.h"
 #include "reports/LienzoPagina.h"
 
+#include <functional>
 #include <vector>
 
 class GridModel;
@@ -22,7 +23,12 @@ void CalcularAnchoColumnas(const LienzoPagina &destino, std::vector<float> &anch
 // so the whole text reaches the page. Nothing is printed when the position
 // is already past the margin. Leaves x where it started and y at the top of
 // the last printed line.
-void AjustarTexto(LienzoPagina &destino, const ConfiguracionPagina &c, const QString &texto, double ancho);
+//
+// `siguienteLinea`, when given, is called before every printed line but the
+// first, with the position at that line's start: the page layout uses it to
+// carry a text longer than the rest of the page on to the next page.
+void AjustarTexto(LienzoPagina &destino, const ConfiguracionPagina &c, const QString &texto, double ancho,
+                  const std::function<void()> &siguienteLinea = {});
 
 // Prints "Página i de n" in Courier New 8 so that it ends at the right
 // margin, on the top line of the footer band (`altoPie` high). The position

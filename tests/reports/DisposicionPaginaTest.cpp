@@ -327,3 +327,71 @@ TEST(DisposicionPagina, TitulosDeGrafica)
     EXPECT_EQ(LineasTituloGrafica(QStringLiteral("A - B [1]")), (QStringList{QStringLiteral("A "), QStringLiteral(" B")}));
     EXPECT_EQ(LineasTituloGrafica(QStringLiteral("Solo")), QStringList{QStringLiteral("Solo")});
 }
+
+TEST(DisposicionPagina, CampoDeMuchasLineasSigueEnLaPaginaSiguiente)
+{
+    // A header row (label in column 0, tag field 1 in column 1) after one
+    // plain row, its field 50 one-letter lines: the lines start at 44, 5 mm
+    // apart. A page takes every line that ends above the break limit; the
+    // rest go on at the body top of the next page, below its frame, and the
+    // row after the field follows its last line.
+    QStringList lineas;
+    for (int i = 0; i < 50; ++i)
+        lineas << QString(QChar(i < 26 ? u'A' + i : u'a' + (i - 26)));
+    GridModel g;
+    g.setRows(3);
+    g.setCols(2);
+    g.setTagFields({QStringLiteral("."), lineas.join(QStringLiteral("\r\n"))});
+    g.setTextMatrix(0, 0, QStringLiteral("Fecha"));
+    g.setTextMatrix(1, 0, QStringLiteral("Cliente"));
+    g.MarcarFilaCampo(1, 1);
+    g.setTextMatrix(2, 0, QStringLiteral("Trabajo"));
+
+    struct Caso {
+        bool enPapel;
+        double altoSuperficie;
+        int enPrimera;          // lines on page 1
+        double limite, pieTop;  // break limit and footer band top
+    } casos[] = {
+        // Preview, letter: L = 241; line i ends at 49 + 5i <= 241 for i <= 38.
+        {false, 0, 39, 241, 256},
+        // Paper 270 mm high: L = 232; 49 + 5i <= 232 for i <= 36.
+        {true, 270, 37, 232, 247},
+    };
+    for (const Caso &k : casos) {
+        OpcionesDisposicion o = Opciones();
+        o.enPapel = k.enPapel;
+        o.altoSuperficie = k.altoSuperficie;
+        DocumentoPaginas d = DisponerInforme(g, QString(), o);
+        ASSERT_EQ(d.paginas.size(), 2) << k.enPapel;
+        const QVector<Texto> p1 = Textos(d.paginas[0]);
+        const QVector<Texto> p2 = Textos(d.paginas[1]);
+        // Every line once, in order: page 1 then page 2, at column 1 (column
+        // 0 is "Cliente" and 2 blanks, 18 mm).
+        QStringList impresas;
+        for (const QVector<Texto> *p : {&p1, &p2})
+            for (const Texto &t : *p)
+                if (t.x == 33)
+                    impresas << t.texto;
+        EXPECT_EQ(impresas, lineas) << k.enPapel;
+        const auto y = [](const QVector<Texto> &p, const QString &t) {
+            const Texto *x = Buscar(p, t);
+            return x ? x->y : -1.0;
+        };
+        EXPECT_DOUBLE_EQ(y(p1, lineas[k.enPrimera - 1]), 44 + 5 * (k.enPrimera - 1)) << k.enPapel;
+        EXPECT_EQ(y(p1, lineas[k.enPrimera]), -1.0) << k.enPapel;
+        // The rest from the body top, then the next row.
+        EXPECT_DOUBLE_EQ(y(p2, lineas[k.enPrimera]), 39) << k.enPapel;
+        EXPECT_DOUBLE_EQ(y(p2, lineas[49]), 39 + 5 * (49 - k.enPrimera)) << k.enPapel;
+        EXPECT_DOUBLE_EQ(y(p2, QStringLiteral("Trabajo")), 39 + 5 * (50 - k.enPrimera)) << k.enPapel;
+        // Nothing in the footer band but the frame's own texts, on either
+        // page; page 2 has its frame.
+        for (const QVector<Texto> *p : {&p1, &p2})
+            for (const Texto &t : *p)
+                EXPECT_LE(t.y + 5, k.limite) << t.texto.toStdString() << ' ' << t.y;
+        EXPECT_DOUBLE_EQ(y(Textos(d.paginas[1], true), QStringLiteral("PELVANOR S.A.")), k.pieTop) << k.enPapel;
+        // The page numbers count the extra page.
+        NumerarPaginas(d, o);
+        EXPECT_TRUE(Buscar(Textos(d.paginas[1]), QStringLiteral("Página 2 de 2")));
+    }
+}
