@@ -27,8 +27,8 @@ public:
         : o_(o),
           img_(o.imagenes ? *o.imagenes : ImagenesPagina::Programa()),
           medidor_(o.medidor ? *o.medidor : static_cast<const MedidorTexto &>(MedidorReferencia::Instancia())),
-          papel_(TamanoPapelMm(o.pagina.TamanoPapel, o.pagina.Orientacion)),
-          m_(CalcularMedidas(o.pagina, img_.AltoLogo, img_.AltoPie, o.altoSuperficie)),
+          papel_(o.papel.isEmpty() ? TamanoPapelMm(o.pagina.TamanoPapel, o.pagina.Orientacion) : o.papel),
+          m_(CalcularMedidas(o.pagina, img_.AltoLogo, img_.AltoPie, o.altoSuperficie, papel_)),
           lienzo_(medidor_, QSizeF(papel_.width(), o.altoSuperficie > 0 ? o.altoSuperficie : papel_.height()))
     {
         const ConfiguracionPagina &c = o.pagina;

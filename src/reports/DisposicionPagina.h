@@ -52,6 +52,9 @@ struct OpcionesDisposicion {
     // Height of the drawing surface (the printable height of a printer);
     // the paper height when 0.
     double altoSuperficie = 0;
+    // The sheet printed on (mm, as it lies: landscape is wider than high);
+    // the page setup's paper and orientation when empty.
+    QSizeF papel;
 
     // The program's page setup, pictures and measurer.
     static OpcionesDisposicion Programa();

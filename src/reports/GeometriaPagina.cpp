@@ -2,6 +2,8 @@
 
 #include "shell/Estado.h"
 
+#include <algorithm>
+
 ConfiguracionPagina ConfiguracionPagina::Actual()
 {
     namespace m = modImprimir;
@@ -27,9 +29,23 @@ QSizeF TamanoPapelMm(std::int32_t tamanoPapel, std::int32_t orientacion)
     return orientacion == 2 ? QSizeF(alto, kAncho) : QSizeF(kAncho, alto);
 }
 
-MedidasPagina CalcularMedidas(const ConfiguracionPagina &c, double altoLogo, double altoPie, double altoSuperficie)
+QSizeF PapelDeLaHoja(const QPageSize &papel, bool apaisada)
 {
-    const QSizeF papel = TamanoPapelMm(c.TamanoPapel, c.Orientacion);
+    const std::int32_t orientacion = apaisada ? 2 : 1;
+    if (papel.id() == QPageSize::Letter)
+        return TamanoPapelMm(1, orientacion);
+    if (papel.id() == QPageSize::Legal)
+        return TamanoPapelMm(5, orientacion);
+    const QSizeF mm = papel.size(QPageSize::Millimeter);
+    const QSizeF vertical(std::min(mm.width(), mm.height()), std::max(mm.width(), mm.height()));
+    return apaisada ? vertical.transposed() : vertical;
+}
+
+MedidasPagina CalcularMedidas(const ConfiguracionPagina &c, double altoLogo, double altoPie, double altoSuperficie,
+                              QSizeF papel)
+{
+    if (papel.isEmpty())
+        papel = TamanoPapelMm(c.TamanoPapel, c.Orientacion);
     MedidasPagina m;
     m.W = papel.width();
     m.H = papel.height();

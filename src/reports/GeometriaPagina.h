@@ -10,6 +10,7 @@
 //   PW         printable width between the left and right margins.
 //   L          break limit: a row that starts below it goes on a new page.
 //              It lies a top margin above the footer band, not at it.
+#include <QPageSize>
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
@@ -34,6 +35,13 @@ struct ConfiguracionPagina {
 // Paper size in millimetres.
 QSizeF TamanoPapelMm(std::int32_t tamanoPapel, std::int32_t orientacion);
 
+// The paper a print job is laid out for, in millimetres, from the sheet the
+// printer holds after its dialog: letter and legal are the sizes above, so a
+// job on the page setup's own sheet has exactly the pages of the preview;
+// any other paper the dialog offers has its own size. Landscape exchanges
+// width and height.
+QSizeF PapelDeLaHoja(const QPageSize &papel, bool apaisada);
+
 struct MedidasPagina {
     double W = 0, H = 0;
     double T = 0;   // body top
@@ -44,5 +52,7 @@ struct MedidasPagina {
 
 // The measures of a page of height `altoSuperficie` (the paper height H in
 // the preview; the printable height on a printer), with a header logo
-// `altoLogo` high and a footer band `altoPie` high.
-MedidasPagina CalcularMedidas(const ConfiguracionPagina &c, double altoLogo, double altoPie, double altoSuperficie = 0);
+// `altoLogo` high and a footer band `altoPie` high. The paper is the page
+// setup's unless `papel` (mm) gives another (the sheet of a print job).
+MedidasPagina CalcularMedidas(const ConfiguracionPagina &c, double altoLogo, double altoPie, double altoSuperficie = 0,
+                              QSizeF papel = QSizeF());

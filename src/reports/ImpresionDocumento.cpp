@@ -74,7 +74,8 @@ void MensajeVista(const QString &descripcion)
            vb::vbCritical, modTesmora::TituloAplicacion);
 }
 
-// The page setup's paper and orientation on the printer.
+// The page setup's paper and orientation on the printer: the sheet its
+// dialog opens with.
 void HojaDeLaConfiguracion(QPrinter &impresora)
 {
     impresora.setPageSize(QPageSize(TamanoPapel == 1 ? QPageSize::Letter : QPageSize::Legal));
@@ -188,10 +189,6 @@ void ImprimirDocumento(const DocumentoImprimible &documento)
         if (!ImprimiendoDesdeBarra) {
             if (!ServiciosDeImpresora().Dialogo || !ServiciosDeImpresora().Dialogo(impresora))
                 throw ErrorEjecucion(32755, kCancelado);
-            // Another paper or orientation chosen in the dialog's properties
-            // does not change the job: the pages are laid out for the page
-            // setup's sheet and printed on that same sheet.
-            HojaDeLaConfiguracion(impresora);
         }
         const int copias = std::max(1, impresora.copyCount());
         impresora.setCopyCount(1);
@@ -199,15 +196,17 @@ void ImprimirDocumento(const DocumentoImprimible &documento)
             ImpresoraActual = impresora.printerName();
         Espera::Panel(QStringLiteral("Imprimiendo...."));
 
-        // The pages as the printer lays them out: its own page height, and
-        // the count that numbers them.
+        // The pages as the printer lays them out: for the sheet it holds (the
+        // orientation and paper chosen in its dialog, the page setup's when
+        // nothing was changed there or no dialog was shown), with the page
+        // setup's margins and font; its own page height, and the count that
+        // numbers them. The page setup itself stays as it is.
         OpcionesDisposicion o = OpcionesDisposicion::Programa();
         o.enPapel = true;
-        // A printer that would not take the page setup's sheet still gets
-        // pages of that sheet, never pages of mixed sizes.
-        const QSizeF hoja = impresora.pageLayout().fullRect(QPageLayout::Millimeter).size();
-        const QSizeF papel = TamanoPapelMm(TamanoPapel, Orientacion);
-        o.altoSuperficie = std::abs(hoja.width() - papel.width()) < 1 ? hoja.height() : papel.height();
+        const QPageLayout disposicion = impresora.pageLayout();
+        o.papel = PapelDeLaHoja(disposicion.pageSize(), disposicion.orientation() == QPageLayout::Landscape);
+        const QSizeF hoja = disposicion.fullRect(QPageLayout::Millimeter).size();
+        o.altoSuperficie = std::abs(hoja.width() - o.papel.width()) < 1 ? hoja.height() : o.papel.height();
         const MedidorTexto &medidor = MedidorReferencia::Instancia();
         o.ajusteLinea = CalcularAjusteFuente(medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
                                              medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),

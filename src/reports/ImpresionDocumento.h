@@ -5,9 +5,12 @@
 // Printing lays the pages out for paper (the printer's own page height; a
 // row at the break limit already starts a new page), numbers them "Página i
 // de m" with m the count of that layout, and sends each copy as a job of one
-// copy. The page setup's paper and orientation govern the job: the printer
-// is given them again after its dialog, so paper, preview and PDF show the
-// same pages. The printer chosen in the dialog is remembered by the program
+// copy. The printer dialog opens with the page setup's paper and
+// orientation; the sheet chosen there (orientation, and paper where the
+// dialog offers it) is the sheet the job's pages are laid out for, with the
+// page setup's margins and font, so a job whose sheet is left as it was
+// prints the pages of the preview. The page setup itself changes only in its
+// own dialog. The printer chosen in the dialog is remembered by the program
 // (ImpresoraActual) and used without a dialog from the toolbar; the system's
 // default printer is never changed. Without any printer installed, the
 // pages go to a PDF file in "Datos y Resultados" named after the window.

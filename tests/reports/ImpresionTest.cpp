@@ -6,6 +6,7 @@
 #include "platform/GridModel.h"
 #include "platform/Mensajes.h"
 #include "reports/DespachoImpresion.h"
+#include "reports/DisposicionPagina.h"
 #include "reports/EstadoImpresion.h"
 #include "reports/ImpresionDocumento.h"
 #include "reports/RegistroImpresion.h"
@@ -29,6 +30,9 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -305,53 +309,109 @@ QList<QSizeF> TamanosPdf(const QString &ruta)
     return tamanos;
 }
 
-TEST_F(Impresion, LaHojaDeLaConfiguracionGobiernaElTrabajo)
+// The texts of the body of a page (no frame, no page number) with their
+// positions.
+QStringList TextosDelCuerpo(const Pagina &p)
 {
-    // Another paper or orientation chosen in the dialog's properties: the
-    // printer gets the page setup's sheet back and every page is laid out
-    // for that sheet, width and height alike.
+    QStringList r;
+    for (const OperacionPagina &op : p.operaciones)
+        if (op.tipo == OperacionPagina::Tipo::Texto && op.fuente.Nombre != QStringLiteral("Arial") &&
+            !op.texto.startsWith(QStringLiteral("Página ")))
+            r << QStringLiteral("%1@%2,%3").arg(op.texto).arg(op.posicion.x(), 0, 'f', 3).arg(op.posicion.y(), 0, 'f', 3);
+    return r;
+}
+
+TEST_F(Impresion, LaHojaElegidaEnElDialogoGobiernaElTrabajo)
+{
+    // The dialog opens with the page setup's sheet; the sheet chosen there
+    // (orientation, paper) is the one every page is laid out for, numbered
+    // by the count of that layout; the page setup stays as it was.
     struct Caso {
-        int papel, orientacion;
-        QPageSize::PageSizeId papelDialogo;
-        QPageLayout::Orientation orientacionDialogo;
-        QSizeF hoja;  // mm
+        int papel, orientacion;                        // page setup
+        QPageSize::PageSizeId papelAlAbrir;            // what the dialog opens with
+        QPageLayout::Orientation orientacionAlAbrir;
+        std::optional<QPageSize::PageSizeId> papelDialogo;  // the user's choice, if any
+        std::optional<QPageLayout::Orientation> orientacionDialogo;
+        QSizeF hoja;  // the pages, mm: the page engine's letter and legal
     };
     const Caso casos[] = {
-        {1, 1, QPageSize::Letter, QPageLayout::Landscape, {215.9, 279.4}},
-        {1, 1, QPageSize::A4, QPageLayout::Portrait, {215.9, 279.4}},
-        {5, 2, QPageSize::Letter, QPageLayout::Portrait, {355.6, 215.9}},
+        {1, 1, QPageSize::Letter, QPageLayout::Portrait, {}, QPageLayout::Landscape, {279, 215.9}},
+        {1, 1, QPageSize::Letter, QPageLayout::Portrait, QPageSize::A4, {}, {210, 297}},
+        {5, 2, QPageSize::Legal, QPageLayout::Landscape, {}, QPageLayout::Portrait, {216, 355.6}},
+        {5, 2, QPageSize::Legal, QPageLayout::Landscape, QPageSize::Letter, {}, {279, 215.9}},
     };
     VentanaInforme v(QStringLiteral("4"), 70);
     for (const Caso &c : casos) {
+        const std::string caso = std::to_string(c.papel) + '/' + std::to_string(c.orientacion) + " -> " +
+                                 std::to_string(c.hoja.width()) + 'x' + std::to_string(c.hoja.height());
         modImprimir::TamanoPapel = c.papel;
         modImprimir::Orientacion = c.orientacion;
-        QSizeF hoja;
-        QList<QSizeF> paginas;
+        QPageSize::PageSizeId papelAlAbrir = QPageSize::Custom;
+        QPageLayout::Orientation orientacionAlAbrir = QPageLayout::Portrait;
+        DocumentoPaginas impresas;
         auto &s = modImprimir::ServiciosDeImpresora();
         s.Dialogo = [&](QPrinter &impresora) {
-            impresora.setPageSize(QPageSize(c.papelDialogo));
-            impresora.setPageOrientation(c.orientacionDialogo);
+            papelAlAbrir = impresora.pageLayout().pageSize().id();
+            orientacionAlAbrir = impresora.pageLayout().orientation();
+            if (c.papelDialogo)
+                impresora.setPageSize(QPageSize(*c.papelDialogo));
+            if (c.orientacionDialogo)
+                impresora.setPageOrientation(*c.orientacionDialogo);
             return true;
         };
-        s.Trabajo = [&](QPrinter &impresora, const DocumentoPaginas &d, int) {
-            hoja = impresora.pageLayout().fullRect(QPageLayout::Millimeter).size();
-            for (const Pagina &p : d.paginas)
-                paginas.append(p.tamano);
+        s.Trabajo = [&](QPrinter &, const DocumentoPaginas &d, int) {
+            impresas = d;
             return true;
         };
         modImprimir::Imprimir(&v);
-        EXPECT_NEAR(hoja.width(), c.hoja.width(), 0.5) << c.papel << ' ' << c.orientacion;
-        EXPECT_NEAR(hoja.height(), c.hoja.height(), 0.5) << c.papel << ' ' << c.orientacion;
-        ASSERT_FALSE(paginas.isEmpty());
-        for (const QSizeF &p : paginas) {
-            EXPECT_NEAR(p.width(), hoja.width(), 1);
-            EXPECT_NEAR(p.height(), hoja.height(), 1);
+        EXPECT_EQ(papelAlAbrir, c.papelAlAbrir) << caso;
+        EXPECT_EQ(orientacionAlAbrir, c.orientacionAlAbrir) << caso;
+        ASSERT_FALSE(impresas.paginas.isEmpty()) << caso;
+        const qsizetype m = impresas.paginas.size();
+        for (qsizetype i = 0; i < m; ++i) {
+            const Pagina &p = impresas.paginas[i];
+            EXPECT_NEAR(p.tamano.width(), c.hoja.width(), 0.01) << caso;
+            EXPECT_NEAR(p.tamano.height(), c.hoja.height(), 0.01) << caso;
+            // The number at the right margin of that sheet, on the top line
+            // of its footer band.
+            const auto n = std::find_if(p.operaciones.begin(), p.operaciones.end(), [&](const OperacionPagina &op) {
+                return op.texto == QStringLiteral("Página %1 de %2").arg(i + 1).arg(m);
+            });
+            ASSERT_NE(n, p.operaciones.end()) << caso << ' ' << i;
+            EXPECT_NEAR(n->posicion.x() + n->ancho, c.hoja.width() - 15, 1e-6) << caso;
+            EXPECT_NEAR(n->posicion.y(), c.hoja.height() - 15 - modImprimir::AltoPie, 1e-4) << caso;
         }
+        // The page setup is not changed by the dialog.
+        EXPECT_EQ(modImprimir::TamanoPapel, c.papel);
+        EXPECT_EQ(modImprimir::Orientacion, c.orientacion);
     }
 
-    // Printed to a PDF file after choosing landscape: portrait letter pages.
+    // Nothing changed in the dialog: the pages of the preview.
     modImprimir::TamanoPapel = 1;
     modImprimir::Orientacion = 1;
+    DocumentoPaginas impresas;
+    modImprimir::ServiciosDeImpresora().Dialogo = [](QPrinter &) { return true; };
+    modImprimir::ServiciosDeImpresora().Trabajo = [&](QPrinter &, const DocumentoPaginas &d, int) {
+        impresas = d;
+        return true;
+    };
+    modImprimir::Imprimir(&v);
+    const DocumentoPaginas vista = DisponerInforme(*v.MSFG(), v.Caption(), OpcionesDisposicion::Programa());
+    ASSERT_EQ(impresas.paginas.size(), vista.paginas.size());
+    for (qsizetype i = 0; i < vista.paginas.size(); ++i) {
+        EXPECT_DOUBLE_EQ(impresas.paginas[i].tamano.width(), vista.paginas[i].tamano.width());
+        EXPECT_EQ(TextosDelCuerpo(impresas.paginas[i]), TextosDelCuerpo(vista.paginas[i])) << i;
+    }
+
+    // Printed to a PDF file after choosing landscape: landscape letter
+    // sheets, as many as the preview of a landscape page setup has (more
+    // than in portrait), each numbered of that count.
+    VentanaInforme larga(QStringLiteral("4"), 150);
+    OpcionesDisposicion apaisada = OpcionesDisposicion::Programa();
+    apaisada.pagina.Orientacion = 2;
+    const qsizetype enApaisado = DisponerInforme(*larga.MSFG(), QString(), apaisada).paginas.size();
+    ASSERT_GT(enApaisado,
+              DisponerInforme(*larga.MSFG(), QString(), OpcionesDisposicion::Programa()).paginas.size());
     const QString ruta = dir.filePath(QStringLiteral("apaisado.pdf"));
     prueba::ImprimirEnPdf(ruta);
     auto pdf = modImprimir::ServiciosDeImpresora().Dialogo;
@@ -359,13 +419,18 @@ TEST_F(Impresion, LaHojaDeLaConfiguracionGobiernaElTrabajo)
         impresora.setPageOrientation(QPageLayout::Landscape);
         return pdf(impresora);
     };
-    modImprimir::Imprimir(&v);
+    modImprimir::Imprimir(&larga);
     const QList<QSizeF> tamanos = TamanosPdf(ruta);
-    ASSERT_EQ(tamanos.size(), 2);
+    ASSERT_EQ(tamanos.size(), enApaisado);
     for (const QSizeF &t : tamanos) {
-        EXPECT_NEAR(t.width(), 612, 1.5);
-        EXPECT_NEAR(t.height(), 792, 1.5);
+        EXPECT_NEAR(t.width(), 792, 1.5);
+        EXPECT_NEAR(t.height(), 612, 1.5);
     }
+    const QStringList p = PaginasPdf(ruta);
+    ASSERT_EQ(p.size(), tamanos.size());
+    for (qsizetype i = 0; i < p.size(); ++i)
+        EXPECT_TRUE(p[i].contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(p.size()))) << i;
+    EXPECT_EQ(modImprimir::Orientacion, 1);
     EXPECT_TRUE(Guion::Mostrados().isEmpty()) << Guion::Textos().join(u'|').toStdString();
 }
 

@@ -30,6 +30,32 @@ TEST(GeometriaPagina, TamanoDelPapelPorCodigos)
     }
 }
 
+TEST(GeometriaPagina, PapelDeLaHojaDeUnTrabajo)
+{
+    // Letter and legal as the page setup gives them, so the job's pages are
+    // the preview's; another paper at its own size; landscape turned.
+    struct Caso {
+        QPageSize::PageSizeId papel;
+        bool apaisada;
+        double w, h;
+    } casos[] = {
+        {QPageSize::Letter, false, 216, 279}, {QPageSize::Letter, true, 279, 216},
+        {QPageSize::Legal, false, 216, 356},  {QPageSize::Legal, true, 356, 216},
+        {QPageSize::A4, false, 210, 297},     {QPageSize::A4, true, 297, 210},
+    };
+    for (const Caso &c : casos) {
+        const QSizeF s = PapelDeLaHoja(QPageSize(c.papel), c.apaisada);
+        EXPECT_NEAR(s.width(), c.w, 1e-9) << c.papel << "/" << c.apaisada;
+        EXPECT_NEAR(s.height(), c.h, 1e-9) << c.papel << "/" << c.apaisada;
+    }
+    // The measures of such a sheet, with the page setup's margins.
+    const ConfiguracionPagina c;
+    const MedidasPagina m = CalcularMedidas(c, 20, 8, 0, QSizeF(297, 210));
+    EXPECT_DOUBLE_EQ(m.PW, 267);
+    EXPECT_DOUBLE_EQ(m.L, 172);
+    EXPECT_DOUBLE_EQ(m.PieTop, 187);
+}
+
 TEST(GeometriaPagina, MedidasDeCartaVertical)
 {
     const ConfiguracionPagina c;  // letter portrait, 15 mm margins
