@@ -20,6 +20,7 @@ FormaResultados Forma()
     f.AnalisisEconomico = true;
     f.AltoBoton = 375;
     f.LadoLogo = 1080;
+    f.Etiquetas = DescripcionGrillaPlana(CasoPlana::Caliente).Etiquetas;
     return f;
 }
 

@@ -13,6 +13,7 @@ FormaResultados Forma()
     f.Titulo = QStringLiteral("Resultados - Transferencia de Calor para Superficies Planas (Frío)");
     f.Tag = QStringLiteral("10");
     f.AnalisisEconomico = false;
+    f.Etiquetas = DescripcionGrillaPlana(CasoPlana::Frio).Etiquetas;
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "forms/GrillaResultados.h"
 
 #include "platform/GridModel.h"
+#include "platform/Twips.h"
 #include "runtime/Aritmetica.h"
 #include "runtime/TextoNumero.h"
 #include "shell/Ayudantes.h"
@@ -123,6 +124,19 @@ Disposicion Disponer(int W, int H, const Medidas &m)
     d.TopInfo = d.LineaY + 10;
     d.WidthInfo = d.LineaX2;
     return d;
+}
+
+int AnchoVentana(const GridModel &MSFG, std::span<const QString> etiquetas, int anchoDiseno)
+{
+    int necesario = 0;
+    for (const QString &etiqueta : etiquetas)
+        necesario = std::max(necesario, MSFG.TextWidth(etiqueta + QStringLiteral("    ")));
+    // Column 0 grows by half of every pixel the window gains; the window's
+    // width is a whole number of pixels.
+    int W = std::min(PixelesATwips(TwipsAPixeles(anchoDiseno)), AnchoMaximoVentana);
+    while (W < AnchoMaximoVentana && Disponer(W, 0, Medidas{}).AnchoColumna[0] < necesario)
+        W += PixelesATwips(1);
+    return W;
 }
 
 }  // namespace GrillaResultados

@@ -91,4 +91,16 @@ struct Disposicion {
 };
 Disposicion Disponer(int W, int H, const Medidas &m);
 
+// The widest inner width (twips) a results window opens at: a child window
+// of the MDI area of a 1024 × 768 screen, less the main window's borders and
+// the child's own frame (4 pixels each side for either).
+inline constexpr int AnchoMaximoVentana = (1024 - 2 * 4 - 2 * 4) * 15;
+
+// The inner width (twips, a whole number of pixels) a results window opens
+// at: the narrowest, from `anchoDiseno` up, at which column 0 holds every
+// label of `etiquetas` with the tooltip's four blanks, measured in the grid's
+// font as TooltipCelda measures them, so that no label is cut and none needs
+// the tooltip; at most AnchoMaximoVentana.
+int AnchoVentana(const GridModel &MSFG, std::span<const QString> etiquetas, int anchoDiseno);
+
 }  // namespace GrillaResultados

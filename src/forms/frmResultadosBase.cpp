@@ -53,6 +53,8 @@ frmResultadosBase::frmResultadosBase(const FormaResultados &forma, QWidget *pare
     g->setCols(3);
     // The window's font is the grid's; the buttons keep the dialog face.
     setFont(g->Font());
+    // Wide enough that column 0 shows every label whole, in the grid's font.
+    forma_.AnchoVentana = GrillaResultados::AnchoVentana(*g, forma_.Etiquetas, forma_.AnchoVentana);
 
     auto boton = [this](const char *nombre, const QString &texto, const QString &ayuda) {
         auto *b = new QPushButton(texto, this);

@@ -48,6 +48,9 @@ struct FormaResultados {
     int AnchoLogo = 0;               // twips; 0: the logo is as wide as high
     int AnchoVentana = 9600;         // design size
     int AltoVentana = 8400;
+    // The labels of the grid's item rows: the window opens wider than its
+    // design width where column 0 would cut one of them.
+    std::array<QString, 16> Etiquetas;
 };
 
 class frmResultadosBase : public Formulario,
@@ -83,7 +86,7 @@ public:
     // Runs the activation handling (the main window's commands are refreshed).
     void Activar();
 
-    // The design size: the MDI area opens the window at it.
+    // The opening size: the MDI area opens the window at it.
     QSize sizeHint() const override;
 
     // IVentanaGrid

@@ -17,6 +17,7 @@ FormaResultados Forma()
     f.AltoBoton = 360;
     f.LadoLogo = 960;
     f.AnchoLogo = 5055;
+    f.Etiquetas = ResultadosTuberia::DescripcionGrilla(ResultadosTuberia::Caso::Frio).Etiquetas;
     return f;
 }
 

@@ -6,7 +6,10 @@
 //     then asks nothing;
 //   - the fonts: value boxes and results grids in Courier New 9.75 pt, the
 //     status line and the results buttons in the dialog face, 8.25 pt (the
-//     status line bold); the pipe results logo 5055 × 960 twips.
+//     status line bold); the pipe results logo 5055 × 960 twips;
+//   - the results windows open wide enough for every row label of their grid
+//     (none cut, none needing the grid's tooltip) and still fit the MDI area
+//     of a 1024 × 768 screen.
 #include "EntornoVentanasTuberias.h"
 
 #include "flat/frmDatosEntradaSuperficiesPlanas.h"
@@ -21,13 +24,17 @@
 #include "platform/GridView.h"
 #include "platform/Twips.h"
 #include "shell/ComandosArchivo.h"
+#include "shell/Identidad.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -162,5 +169,89 @@ TEST_F(VentanasDeLosCuatroCasos, ResultsGridsInCourierNewButtonsInTheDialogFaceA
         if (c.altoLogo)
             EXPECT_EQ(logo->height(), TwipsAPixeles(c.altoLogo)) << clase;
         r->DescargarSinPreguntar();
+    }
+}
+
+TEST_F(VentanasDeLosCuatroCasos, ResultsWindowsOpenWithEveryRowLabelWholeAndFitA1024x768Screen)
+{
+    // The main window as a 1024 × 768 screen holds it maximized: the window
+    // manager's title bar and borders (30 pixels at most) come off the
+    // screen's height; menu, toolbar and status bar come off the MDI area.
+    mdi->resize(1024, 768 - 30);
+    QApplication::processEvents();
+    const std::array<QString, 3> f3 = {QStringLiteral("°F"), QStringLiteral("°F"), QStringLiteral("°F")};
+    const std::array<QString, 5> f5 = {QStringLiteral("°F"), QStringLiteral("°F"), QStringLiteral("°F"),
+                                       QStringLiteral("°F"), QStringLiteral("°F")};
+    const QString aluminio = QStringLiteral("LÁMINA DE ALUMINIO");
+    const QString acero = QStringLiteral("ACERO AL CARBONO OXIDADO");
+    struct Caso {
+        std::function<frmResultadosBase *()> nueva;
+        std::int32_t tipo;
+        std::function<bool(frmResultadosBase *)> calcular;
+    };
+    const Caso casos[] = {
+        {[] { return new frmResultadosSuperficiesPlanas; }, 1,
+         [&](frmResultadosBase *r) {
+             return static_cast<frmResultadosSuperficiesPlanas *>(r)->RealizarCalculosSP(400, 212, 80, f3, 0, 0.03, 0.8,
+                                                                                         17, 1, aluminio, acero);
+         }},
+        {[] { return new frmResultadosSuperficiesPlanasFrio; }, 13,
+         [&](frmResultadosBase *r) {
+             return static_cast<frmResultadosSuperficiesPlanasFrio *>(r)->RealizarCalculosSPFrio(
+                 -4, 51, 86, 0, false, 50, f5, 5, 0, false, 0.16, 17, 0.03, aluminio, 1, 0.8, acero);
+         }},
+        {[] { return new frmResultadosSuperficiesCilindricas; }, 8,
+         [&](frmResultadosBase *r) {
+             double D = 2;
+             return static_cast<frmResultadosSuperficiesCilindricas *>(r)->RealizarCalculosSC(400, 120, 80, f3, 0, D,
+                                                                                              17, 0.03, aluminio);
+         }},
+        {[] { return new frmResultadosSuperficiesCilindricasFrio; }, 14,
+         [&](frmResultadosBase *r) {
+             return static_cast<frmResultadosSuperficiesCilindricasFrio *>(r)->RealizarCalculosSCFrio(
+                 20, 61, 80, 0, false, 60, f5, 0, 0, false, 0.16, 17, 0.03, aluminio, 2);
+         }},
+    };
+    QMdiArea *area = Formulario::AreaMdi();
+    ASSERT_TRUE(area);
+    for (const Caso &c : casos) {
+        frmResultadosBase *r = c.nueva();
+        const std::string clase = r->objectName().toStdString();
+        modTesmora::NumerarVentana(r, r->Caption());
+        r->setTipoAnalisis(c.tipo);
+        r->Mostrar();
+        Guion::Limpiar();
+        ASSERT_TRUE(c.calcular(r)) << clase << ": " << Guion::Textos().join(u'|').toStdString();
+        QApplication::processEvents();
+
+        // At the opening size no label of column 0 is cut: hovering one never
+        // shows it as the tooltip; a finish row keeps the finish's name.
+        GridModel *g = r->MSFG();
+        int cortadas = 0, materiales = 0;
+        for (int fila = 0; fila < g->Rows(); ++fila) {
+            if (g->MergeRow(fila))
+                continue;
+            const QString etiqueta = g->TextMatrix(fila, 0);
+            emit r->VistaMSFG()->mouseMovedOver(fila, 0);
+            const QString ayuda = r->VistaMSFG()->viewport()->toolTip();
+            if (ayuda == etiqueta) {
+                ++cortadas;
+                ADD_FAILURE() << clase << ": row " << fila << " \"" << etiqueta.toStdString() << "\" is cut";
+            }
+            if (etiqueta.startsWith(QStringLiteral("Material"))) {
+                ++materiales;
+                EXPECT_EQ(ayuda, etiqueta + QStringLiteral(": ") + aluminio) << clase << ", row " << fila;
+            }
+        }
+        EXPECT_EQ(cortadas, 0) << clase;
+        EXPECT_EQ(materiales, (g->Rows() - 2) / 17) << clase;
+
+        // The window with its frame and title bar fits the MDI area.
+        QMdiSubWindow *sub = r->Subventana();
+        ASSERT_TRUE(sub) << clase;
+        EXPECT_LE(sub->width(), area->viewport()->width()) << clase;
+        EXPECT_LE(sub->height(), area->viewport()->height()) << clase;
+        r->DescargarSinPreguntar();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
