@@ -35,11 +35,12 @@ QWidget *CrearPanel(QWidget *padre, int altoTwips)
     panel->setObjectName(QStringLiteral("picInfoComercial"));
     panel->resize(TwipsAPixeles(8000), TwipsAPixeles(altoTwips));
 
+    // The small logo, centred on the panel's height.
     auto *imagen = new QLabel(panel);
     imagen->setObjectName(QStringLiteral("Image1"));
-    const int lado = TwipsAPixeles(altoTwips - 60);
+    constexpr int lado = DatosEmpresa::LadoLogoPanel;
     imagen->setPixmap(Imagenes::Logo(lado));
-    imagen->setGeometry(TwipsAPixeles(120), TwipsAPixeles(30), lado, lado);
+    imagen->setGeometry(TwipsAPixeles(120), (panel->height() - lado) / 2, lado, lado);
 
     // The name's line is 195 twips high; the two contact lines share the rest.
     constexpr int kAltoNombre = 195;

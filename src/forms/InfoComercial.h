@@ -1,7 +1,7 @@
 #pragma once
 // The maker's logo and contact panel that the input, results and economic
 // windows show: the logo picture picLogo, and picInfoComercial along the
-// bottom edge with a small logo (Image1), the maker's name (Label1), postal
+// bottom edge with the maker's 16 × 16 logo (Image1), its name (Label1), postal
 // address (Label2) and telephone, fax, e-mail and web line (Label3).
 #include "platform/DatosEmpresa.h"
 #include <QString>
@@ -25,8 +25,8 @@ QLabel *CrearLogo(QWidget *padre, int ladoTwips);
 // The logo as a banner of the given width and height in twips.
 QLabel *CrearLogo(QWidget *padre, int anchoTwips, int altoTwips);
 // The contact panel, `altoTwips` high (its width is set by the window's
-// layout): the maker's name in bold 8.25-point sans-serif, the two contact
-// lines in 7.5 points.
+// layout): the 16 × 16 logo centred on its height, the maker's name in bold
+// 8.25-point sans-serif, the two contact lines in 7.5 points.
 QWidget *CrearPanel(QWidget *padre, int altoTwips = AltoPanel);
 
 }  // namespace InfoComercial

@@ -100,7 +100,7 @@ QWidget *CrearInfoComercial(QWidget *padre, int anchoTwips, int altoTwips)
     banda->setFixedSize(TwipsAPixeles(anchoTwips), TwipsAPixeles(altoTwips));
     auto *icono = new QLabel(banda);
     icono->setObjectName(QStringLiteral("imgIcono"));
-    const int lado = 32;
+    constexpr int lado = DatosEmpresa::LadoLogoPanel;
     if (ServiciosUnidades().Logo)
         icono->setPixmap(ServiciosUnidades().Logo(lado));
     icono->setGeometry(8, (banda->height() - lado) / 2, lado, lado);

@@ -1,8 +1,8 @@
 #pragma once
 // The maker's strip along the bottom of a results or report window, read
 // from the window itself: its height in twips, its place against the
-// window's bottom edge and the rule above it, and the maker's name in bold
-// 8.25-point sans-serif.
+// window's bottom edge and the rule above it, the maker's small 16 × 16 logo
+// and the maker's name in bold 8.25-point sans-serif.
 #include "platform/Twips.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,26 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
 namespace prueba {
+
+// The strip's small logo (Image1): the 16 × 16 picture shown at its own size,
+// inside the strip and left of the maker's name.
+inline void ComprobarLogoFranja(const QWidget *franja)
+{
+    const auto *logo = franja->findChild<QLabel *>(QStringLiteral("Image1"));
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->pixmap().width(), 16);
+    EXPECT_EQ(logo->pixmap().height(), 16);
+    EXPECT_EQ(logo->width(), 16);
+    EXPECT_EQ(logo->height(), 16);
+    EXPECT_TRUE(franja->rect().contains(logo->geometry())) << franja->height();
+    const auto *nombre = franja->findChild<QLabel *>(QStringLiteral("Label1"));
+    ASSERT_TRUE(nombre);
+    EXPECT_GT(nombre->x(), logo->geometry().right());
+}
 
 inline void ComprobarFranjaEmpresa(const QWidget *ventana, int altoTwips)
 {
@@ -25,6 +42,8 @@ inline void ComprobarFranjaEmpresa(const QWidget *ventana, int altoTwips)
     const auto *linea = ventana->findChild<QFrame *>(QStringLiteral("Line1"));
     ASSERT_TRUE(linea);
     EXPECT_NEAR(PixelesATwips(linea->geometry().center().y()), PixelesATwips(franja->y()) - 10, 15);
+
+    ComprobarLogoFranja(franja);
 
     const auto *nombre = franja->findChild<QLabel *>(QStringLiteral("Label1"));
     ASSERT_TRUE(nombre);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const QString &texto, std::ostream *os) { *os << '"' << texto.toStdString() << '"'; }
 
@@ -566,6 +568,29 @@ TEST_F(Compuesto, RefusedTermGivesOneMessagePerConversion)
         EXPECT_EQ(m.titulo, modTesmora::TituloAplicacion);
         EXPECT_EQ(m.estilo, vb::vbCritical | vb::vbOKOnly);
     }
+}
+
+TEST_F(Convertidores, TheMakersStripShowsTheSmallLogoAt16x16)
+{
+    std::vector<int> lados;
+    ServiciosUnidades().Logo = [&lados](int lado) {
+        lados.push_back(lado);
+        QPixmap px(lado, lado);
+        px.fill(Qt::red);
+        return px;
+    };
+    auto *v = new frmConvertidorUnidadesPersonalizado;
+    v->Mostrar();
+    auto *franja = Control<QWidget>(v, "picInfoComercial");
+    ASSERT_TRUE(franja);
+    auto *logo = Control<QLabel>(franja, "imgIcono");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(lados, std::vector<int>{16});
+    EXPECT_EQ(logo->pixmap().width(), 16);
+    EXPECT_EQ(logo->width(), 16);
+    EXPECT_EQ(logo->height(), 16);
+    EXPECT_TRUE(franja->rect().contains(logo->geometry()));
+    EXPECT_GT(Control<QLabel>(franja, "lblInfoComercial1")->x(), logo->geometry().right());
 }
 
 TEST_F(Compuesto, EscClosesAndReopeningStartsWithNoTerm)
