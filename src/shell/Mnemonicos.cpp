@@ -26,7 +26,9 @@ int LetraDe(const QString &texto)
 
 QWidget *Buscar(QWidget *raiz, int tecla)
 {
-    if (!raiz || tecla <= 0)
+    // Keys without a character (Alt itself, function keys) have codes above
+    // the character range and name no access key.
+    if (!raiz || tecla <= 0 || tecla > 0xFFFF)
         return nullptr;
     const QList<QWidget *> controles = raiz->findChildren<QWidget *>();
     for (QWidget *w : controles) {
