@@ -2,7 +2,7 @@
 # Installs the Debian packages needed to build, run and test the program.
 # Idempotent: does nothing when everything is already there.
 set -euo pipefail
-PKGS=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n
+PKGS=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libx11-dev libqt6sql6-sqlite qt6-translations-l10n
       libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation2 fonts-liberation xvfb xauth poppler-utils)
 missing=()

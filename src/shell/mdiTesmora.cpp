@@ -10,6 +10,7 @@
 #include "shell/Mnemonicos.h"
 #include "shell/NuevaVentana.h"
 #include "shell/Opciones.h"
+#include "shell/PanelesTeclas.h"
 #include "shell/Ventanas.h"
 
 #include <QAction>
@@ -383,9 +384,12 @@ void mdiTesmora::crearEstado()
         paneles_[i]->setMinimumWidth(i == 2 ? 300 : 60);
         barra->addPermanentWidget(paneles_[i], i == 2 ? 1 : 0);
     }
-    paneles_[3]->setText(QStringLiteral("NÚM"));
-    paneles_[4]->setText(QStringLiteral("MAYÚS"));
-    paneles_[5]->setText(QStringLiteral("INS"));
+    paneles_[3]->setText(PanelesTeclas::kTextoBloqNum);
+    paneles_[4]->setText(PanelesTeclas::kTextoBloqMayus);
+    paneles_[5]->setText(PanelesTeclas::kTextoInsertar);
+    teclas_ = new PanelesTeclas::VigilanteTeclas(this);
+    connect(teclas_, &PanelesTeclas::VigilanteTeclas::Cambiado, this, &mdiTesmora::mostrarTeclas);
+    mostrarTeclas();
     paneles_[6]->setAlignment(Qt::AlignCenter);
     auto *reloj = new QTimer(this);
     auto hora = [this] {
@@ -395,6 +399,18 @@ void mdiTesmora::crearEstado()
     connect(reloj, &QTimer::timeout, this, hora);
     reloj->start(1000);
     hora();
+}
+
+void mdiTesmora::mostrarTeclas()
+{
+    const PanelesTeclas::Estado &e = teclas_->estado();
+    const std::pair<int, bool> paneles[] = {{3, e.BloqNum}, {4, e.BloqMayus}, {5, e.Insertar}};
+    for (const auto &[panel, encendida] : paneles) {
+        // The colours come from the bar, whose palette the panels' own colour never changes.
+        QPalette paleta = paneles_[panel]->palette();
+        paleta.setColor(QPalette::WindowText, PanelesTeclas::ColorPanel(encendida, statusBar()->palette()));
+        paneles_[panel]->setPalette(paleta);
+    }
 }
 
 void mdiTesmora::setTextoPanel(int panel, const QString &texto)

@@ -12,6 +12,9 @@ class QMenu;
 class QToolBar;
 class QStatusBar;
 class Formulario;
+namespace PanelesTeclas {
+class VigilanteTeclas;
+}
 
 class mdiTesmora : public QMainWindow {
     Q_OBJECT
@@ -70,6 +73,8 @@ private:
     void crearMenus();
     void crearBarra();
     void crearEstado();
+    // Panels 3 to 5: the state of Num Lock, Caps Lock and Insert.
+    void mostrarTeclas();
     void ActivarVentanaDatos();
     void alternarOpcion(QAction *accion, bool &opcion, bool activarDatos);
     void abrirGrafica(int tipo);
@@ -87,6 +92,7 @@ private:
     QAction *separador4_ = nullptr;
     QAction *tbrGuardar_ = nullptr, *tbrVista_ = nullptr, *tbrImprimir_ = nullptr, *tbrAbrir_ = nullptr;
     QLabel *paneles_[7] = {};
+    PanelesTeclas::VigilanteTeclas *teclas_ = nullptr;
     QHash<QString, QAction *> acciones_;
     int teclaMnemonico_ = 0;
 };

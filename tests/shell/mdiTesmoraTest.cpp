@@ -10,6 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QTest>
 #include <QMdiArea>
@@ -245,4 +248,48 @@ TEST_F(Principal, MenuItemsAreFoundByTheirNames)
         EXPECT_EQ(mdi->findChild<QAction *>(nombre), a) << nombre.toStdString();
     }
     EXPECT_EQ(mdi->Accion(QStringLiteral("mnuATCAOPCTCañuelas"))->text(), QStringLiteral("&Cañuelas"));
+}
+
+TEST_F(Principal, KeyPanelsAreDimmedWhileOffAndFollowEachPressInAnyWindowOfTheProgram)
+{
+    // Offscreen the system gives no lock states: the panels start off and
+    // follow the keys the program sees, in the main window, in a child window
+    // and in a dialog of the program alike.
+    const QPalette paleta = mdi->statusBar()->palette();
+    const QColor encendida = paleta.color(QPalette::Active, QPalette::WindowText);
+    const QColor apagada = paleta.color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_NE(encendida, apagada);
+    auto panel = [this](int i) { return mdi->findChild<QLabel *>(QStringLiteral("panel%1").arg(i)); };
+    auto color = [&](int i) { return panel(i)->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(panel(3)->text(), QStringLiteral("NÚM"));
+    EXPECT_EQ(panel(4)->text(), QStringLiteral("MAYÚS"));
+    EXPECT_EQ(panel(5)->text(), QStringLiteral("INS"));
+    for (int i = 3; i <= 5; ++i)
+        EXPECT_EQ(color(i), apagada) << i;
+
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi));
+    auto *hija = Hija(QStringLiteral("1"));
+    auto *caja = new QLineEdit(hija);
+    caja->show();
+    caja->setFocus();
+    QDialog dialogo(mdi);
+    auto *cajaDialogo = new QLineEdit(&dialogo);
+    struct Caso {
+        Qt::Key tecla;
+        int panel;
+    } casos[] = {{Qt::Key_NumLock, 3}, {Qt::Key_CapsLock, 4}, {Qt::Key_Insert, 5}};
+    for (const Caso &c : casos) {
+        // Pressed in the child window: on, and only this panel.
+        QTest::keyClick(mdi->windowHandle(), c.tecla);
+        for (int i = 3; i <= 5; ++i)
+            EXPECT_EQ(color(i), i == c.panel ? encendida : apagada) << c.panel << " " << i;
+        // Pressed again in a dialog: off again.
+        dialogo.show();
+        cajaDialogo->setFocus();
+        QTest::keyClick(dialogo.windowHandle(), c.tecla);
+        EXPECT_EQ(color(c.panel), apagada) << c.panel;
+        dialogo.hide();
+    }
+    EXPECT_TRUE(caja->text().isEmpty());
 }
