@@ -16,8 +16,12 @@ QPixmap Logo(int lado)
     px.fill(Qt::transparent);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(1, 1, lado - 2, lado - 2);
-    p.setPen(QPen(QColor(60, 60, 60), lado / 32.0));
+    // The outline lies wholly inside the picture, so the ring is round at
+    // every size (a pen straddling the picture's edge would be cut flat).
+    const qreal borde = lado / 32.0;
+    const qreal margen = std::max<qreal>(1, borde / 2);
+    const QRectF r(margen, margen, lado - 2 * margen, lado - 2 * margen);
+    p.setPen(QPen(QColor(60, 60, 60), borde));
     p.setBrush(QColor(180, 185, 190));
     p.drawEllipse(r);
     p.setBrush(QColor(245, 170, 40));
@@ -50,25 +54,36 @@ QPixmap LogoAncho(int ancho, int alto)
     return px;
 }
 
-QPixmap FondoMdi()
+QSize TamanoFondoMdi() { return QSize(480, 240); }
+
+QPixmap FondoMdi(const QSize &tam)
 {
-    static QPixmap fondo = [] {
-        QPixmap px(480, 240);
-        px.fill(Qt::transparent);
-        QPainter p(&px);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.drawPixmap(10, 40, Logo(160));
-        QFont f(QStringLiteral("Arial"), 40, QFont::Bold);
-        p.setFont(f);
-        p.setPen(QColor(255, 255, 255));
-        p.drawText(QRect(190, 60, 290, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TESMORA"));
-        f.setPointSize(16);
-        f.setBold(false);
-        p.setFont(f);
-        p.drawText(QRect(190, 130, 290, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cálculo de Aislamiento"));
+    // Drawn at the size asked, not scaled from a picture: the rings stay round
+    // and the letters sharp at any size.
+    const QSize diseno = TamanoFondoMdi();
+    const qreal f = std::min(qreal(tam.width()) / diseno.width(), qreal(tam.height()) / diseno.height());
+    QPixmap px(tam.expandedTo(QSize(1, 1)));
+    px.fill(Qt::transparent);
+    if (f <= 0)
         return px;
-    }();
-    return fondo;
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // Centred where the size asked is not of the picture's proportions; the
+    // logo on whole pixels, so it is copied as drawn.
+    const QPointF origen((tam.width() - diseno.width() * f) / 2, (tam.height() - diseno.height() * f) / 2);
+    p.drawPixmap(QPoint(qRound(origen.x() + 10 * f), qRound(origen.y() + 40 * f)), Logo(std::max(qRound(160 * f), 1)));
+    p.translate(origen);
+    p.scale(f, f);
+    QFont fuente(QStringLiteral("Arial"), 40, QFont::Bold);
+    p.setFont(fuente);
+    p.setPen(QColor(255, 255, 255));
+    p.drawText(QRectF(190, 60, 290, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TESMORA"));
+    fuente.setPointSize(16);
+    fuente.setBold(false);
+    p.setFont(fuente);
+    p.drawText(QRectF(190, 130, 290, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cálculo de Aislamiento"));
+    return px;
 }
 
 QIcon IconoAplicacion()

@@ -37,7 +37,8 @@ namespace {
 QPointer<mdiTesmora> g_instancia;
 
 // The MDI area paints the program's background picture behind the children,
-// fitted to the area and repainted when it is resized.
+// centred in the area at 0.6 of its size, drawn at the size shown (never
+// scaled from a smaller picture) and drawn again when the area is resized.
 class AreaConFondo : public QMdiArea {
 public:
     using QMdiArea::QMdiArea;
@@ -46,20 +47,27 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QMdiArea::paintEvent(event);
-        QPainter p(viewport());
-        const QPixmap fondo = Imagenes::FondoMdi();
-        if (fondo.isNull())
+        const QSize tam = Imagenes::TamanoFondoMdi().scaled(viewport()->size() * 0.6, Qt::KeepAspectRatio);
+        if (tam.isEmpty())
             return;
-        const QSize tam = fondo.size().scaled(viewport()->size() * 0.6, Qt::KeepAspectRatio);
-        const QRect r(QPoint((viewport()->width() - tam.width()) / 2, (viewport()->height() - tam.height()) / 2), tam);
+        const qreal dpr = viewport()->devicePixelRatioF();
+        const QSize pixeles = (QSizeF(tam) * dpr).toSize();
+        if (fondo_.size() != pixeles) {
+            fondo_ = Imagenes::FondoMdi(pixeles);
+            fondo_.setDevicePixelRatio(dpr);
+        }
+        QPainter p(viewport());
         p.setOpacity(0.35);
-        p.drawPixmap(r, fondo);
+        p.drawPixmap(QPoint((viewport()->width() - tam.width()) / 2, (viewport()->height() - tam.height()) / 2), fondo_);
     }
     void resizeEvent(QResizeEvent *event) override
     {
         QMdiArea::resizeEvent(event);
         viewport()->update();
     }
+
+private:
+    QPixmap fondo_;  // the picture at the size last shown
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "shell/ComandosArchivo.h"
 #include "shell/Estado.h"
 #include "shell/Identidad.h"
+#include "shell/Imagenes.h"
 #include "shell/NuevaVentana.h"
 #include "shell/Ventanas.h"
 #include "shell/mdiTesmora.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -292,4 +294,83 @@ TEST_F(Principal, KeyPanelsAreDimmedWhileOffAndFollowEachPressInAnyWindowOfThePr
         dialogo.hide();
     }
     EXPECT_TRUE(caja->text().isEmpty());
+}
+
+TEST_F(Principal, BackgroundPictureIsDrawnSharpAndRoundAtTheSizeShown)
+{
+    // At this size the picture is shown about 1.6 times larger than it was
+    // designed. Its round logo, drawn at the size shown, is sharp: it is the
+    // logo drawn at that size. Scaled up by repeating pixels, its edges turn
+    // jagged and the rings uneven where rows and columns are repeated.
+    mdi->resize(1280, 1000);
+    QWidget *vista = mdi->AreaMdi()->viewport();
+    QTRY_VERIFY(vista->width() > 1000);
+    const QImage pintada = vista->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb gris = qRgb(128, 128, 128);
+    auto diferencia = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    };
+    auto fondo = [&](int x, int y) { return diferencia(pintada.pixel(x, y), gris) <= 8; };
+
+    // The logo is the first block of columns, from the left, that is not all
+    // background; the letters come after a gap.
+    int x0 = 0;
+    while (x0 < pintada.width() && [&] {
+        for (int y = 0; y < pintada.height(); ++y)
+            if (!fondo(x0, y))
+                return false;
+        return true;
+    }())
+        ++x0;
+    QRect logo;
+    for (int x = x0; x < pintada.width(); ++x) {
+        bool vacia = true;
+        for (int y = 0; y < pintada.height(); ++y)
+            if (!fondo(x, y)) {
+                logo |= QRect(x, y, 1, 1);
+                vacia = false;
+            }
+        if (vacia)
+            break;
+    }
+    ASSERT_FALSE(logo.isEmpty());
+    const int lado = logo.width();
+    ASSERT_GT(lado, 160 * 3 / 2);
+    EXPECT_NEAR(logo.height(), lado, 1);
+
+    // Round: in every row its outline lies on the circle inscribed in its box
+    // (a ring cut flat at the sides lies outside it).
+    const QPointF centro = QRectF(logo).center();
+    const qreal radio = lado / 2.0;
+    int fuera = 0;
+    for (int y = logo.top(); y <= logo.bottom(); ++y) {
+        int izquierda = logo.left();
+        while (fondo(izquierda, y))
+            ++izquierda;
+        int derecha = logo.right();
+        while (fondo(derecha, y))
+            --derecha;
+        // Distances from the centre to the outer side of the edge pixels.
+        const qreal dy = std::abs(y + 0.5 - centro.y()) + 0.5;
+        const qreal di = std::hypot(centro.x() - izquierda, dy), dd = std::hypot(derecha + 1 - centro.x(), dy);
+        if (std::abs(di - radio) > 1.5 || std::abs(dd - radio) > 1.5)
+            ++fuera;
+    }
+    EXPECT_EQ(fuera, 0);
+
+    // Sharp: the logo drawn at the size shown, over the area's grey at the
+    // picture's opacity.
+    QImage referencia(lado, lado, QImage::Format_RGB32);
+    referencia.fill(gris);
+    {
+        QPainter p(&referencia);
+        p.setOpacity(0.35);
+        p.drawPixmap(0, 0, Imagenes::Logo(lado));
+    }
+    int lejanos = 0;
+    for (int y = 0; y < lado; ++y)
+        for (int x = 0; x < lado; ++x)
+            if (diferencia(pintada.pixel(logo.x() + x, logo.y() + y), referencia.pixel(x, y)) > 6)
+                ++lejanos;
+    EXPECT_LE(lejanos, lado);
 }
