@@ -224,7 +224,7 @@ frmConfigurarPagina::frmConfigurarPagina(QWidget *parent) : Formulario(parent)
     connect(cmdFormatoFuente, &QPushButton::clicked, this, &frmConfigurarPagina::cmdFormatoFuente_Click);
 
     // Form_Load. A margin outside the up-downs' limits (from the settings) is
-    // shown as it is; the up-down holds the nearest limit.
+    // shown as it is; the up-down holds the nearest limit until it is moved.
     auto cargar = [](ControlArribaAbajo *u, QLineEdit *t, float margen) {
         const QSignalBlocker bloqueo(u);
         u->setValue(static_cast<int>(std::lround(margen)));
@@ -243,6 +243,7 @@ frmConfigurarPagina::frmConfigurarPagina(QWidget *parent) : Formulario(parent)
 
 void frmConfigurarPagina::CambioMargen(ControlArribaAbajo *upd, QLineEdit *txt, float &margen)
 {
+    movidos_.insert(upd);
     margen = static_cast<float>(upd->Value());
     txt->setText(TextoMargen(upd->Value()));
 }
@@ -309,10 +310,17 @@ void frmConfigurarPagina::cmdAceptar_Click()
 {
     using namespace modImprimir;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    MargenSuperior = static_cast<float>(updSuperior->Value());
-    MargenDerecho = static_cast<float>(updDerecho->Value());
-    MargenInferior = static_cast<float>(updInferior->Value());
-    MargenIzquierdo = static_cast<float>(updIzquierdo->Value());
+    // A margin whose up-down was never moved stays as stored, also one the
+    // up-down cannot hold (outside its limits or not whole): accepting
+    // without changes leaves every setting as it was.
+    const auto tomar = [this](const ControlArribaAbajo *upd, float &margen) {
+        if (movidos_.contains(upd))
+            margen = static_cast<float>(upd->Value());
+    };
+    tomar(updSuperior, MargenSuperior);
+    tomar(updDerecho, MargenDerecho);
+    tomar(updInferior, MargenInferior);
+    tomar(updIzquierdo, MargenIzquierdo);
     Orientacion = optHorizontal->isChecked() ? 2 : 1;
     TamanoPapel = optCarta->isChecked() ? 1 : 5;
     FuenteInforme = FuenteElegida;

@@ -11,6 +11,8 @@
 #include "platform/Formulario.h"
 #include "shell/Estado.h"
 
+#include <QSet>
+
 #include <functional>
 #include <optional>
 
@@ -73,4 +75,5 @@ private:
     void DibujarVistaPrevia();
     void CambioMargen(ControlArribaAbajo *upd, QLineEdit *txt, float &margen);
     bool centrada_ = false;
+    QSet<const ControlArribaAbajo *> movidos_;  // up-downs changed since the dialog opened
 };

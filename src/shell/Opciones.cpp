@@ -11,6 +11,7 @@
 #include <QFontInfo>
 
 #include <cmath>
+#include <limits>
 
 namespace modTesmora {
 
@@ -35,13 +36,6 @@ void Leer(const QString &seccion, const QString &clave, const char *pred, std::i
         // a number beyond a 32-bit integer leaves the variable as it was
     }
 }
-void Leer(const QString &seccion, const QString &clave, const char *pred, float &destino)
-{
-    try {
-        destino = rt::CSng(Numero(seccion, clave, QString::fromLatin1(pred)));
-    } catch (const ErrorEjecucion &) {
-    }
-}
 QString TextoSimple(float v)
 {
     // Up to seven significant digits, "." as the decimal separator.
@@ -49,16 +43,44 @@ QString TextoSimple(float v)
 }
 QString TextoBooleano(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// A page setup value read from the settings must be one the page-setup
-// dialog could have given; any other (a settings file edited by hand or
-// damaged) falls back to its default, as a missing key does: a huge font
-// size or margin would lay a short report out on hundreds of pages.
-template <typename T, typename Aceptable>
-void LeerPagina(const QString &clave, const char *predeterminado, T &destino, Aceptable aceptable)
+// Page setup codes are read as the page engine reads them (orientation 2
+// landscape and any other portrait, paper 1 letter and any other legal), so
+// every code is kept; only an alignment the list cannot show (outside 0 to
+// 2) takes its default. The numbers keep what they hold unless they leave no
+// usable page (the bounds are in Estado.h): a settings file edited by hand
+// or damaged must not lay a short report out on hundreds of pages.
+constexpr float kMargenPredeterminado = 15;
+constexpr float kTamanoFuentePredeterminado = 10;
+
+// A single-precision page setup key; its default when the text names no
+// finite single-precision number ("inf", "nan", 1e39, 1e999).
+float LeerMedida(const QString &clave, float predeterminado)
 {
-    Leer(kPagina, clave, predeterminado, destino);
-    if (!aceptable(destino))
-        destino = static_cast<T>(rt::Val(QString::fromLatin1(predeterminado)));
+    bool cabe = true;
+    const double v = rt::Val(Configuracion::GetSetting(kPagina, clave, TextoSimple(predeterminado)), &cabe);
+    if (!cabe || !std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return predeterminado;
+    return static_cast<float>(v);
+}
+
+float LeerMargen(const QString &clave)
+{
+    const float m = LeerMedida(clave, kMargenPredeterminado);
+    return m >= 0 ? m : kMargenPredeterminado;
+}
+
+// Two margins that together take more than `maximo` of the sheet (the top
+// margin counts twice): the one that takes more goes back to the default,
+// then the other too if that is not enough.
+void AcotarPar(float &a, double vecesA, float &b, double vecesB, double maximo)
+{
+    const auto ocupan = [&] { return vecesA * a + vecesB * b; };
+    if (ocupan() <= maximo)
+        return;
+    const bool primeroA = vecesA * a >= vecesB * b;
+    (primeroA ? a : b) = kMargenPredeterminado;
+    if (ocupan() > maximo)
+        (primeroA ? b : a) = kMargenPredeterminado;
 }
 
 bool Entre(double v, double minimo, double maximo) { return v >= minimo && v <= maximo; }
@@ -86,22 +108,25 @@ bool FuenteElegible(const QString &nombre)
 void LeerPagina()
 {
     using namespace modImprimir;
-    const auto codigo = [](std::int32_t a, std::int32_t b) { return [a, b](std::int32_t v) { return v == a || v == b; }; };
-    const auto margen = [](float v) { return Entre(v, MargenMinimo, MargenMaximo); };
-    LeerPagina(QStringLiteral("Orientacion"), "1", Orientacion, codigo(1, 2));
-    LeerPagina(QStringLiteral("Justificar"), "2", Alineacion, [](std::int32_t v) { return v >= 0 && v <= 2; });
-    LeerPagina(QStringLiteral("Derecho"), "15", MargenDerecho, margen);
-    LeerPagina(QStringLiteral("Izquierdo"), "15", MargenIzquierdo, margen);
-    LeerPagina(QStringLiteral("Superior"), "15", MargenSuperior, margen);
-    LeerPagina(QStringLiteral("Inferior"), "15", MargenInferior, margen);
-    LeerPagina(QStringLiteral("Tamaño"), "1", TamanoPapel, codigo(1, 5));
+    Leer(kPagina, QStringLiteral("Orientacion"), "1", Orientacion);
+    Leer(kPagina, QStringLiteral("Justificar"), "2", Alineacion);
+    if (Alineacion < 0 || Alineacion > 2)
+        Alineacion = 2;
+    MargenDerecho = LeerMargen(QStringLiteral("Derecho"));
+    MargenIzquierdo = LeerMargen(QStringLiteral("Izquierdo"));
+    MargenSuperior = LeerMargen(QStringLiteral("Superior"));
+    MargenInferior = LeerMargen(QStringLiteral("Inferior"));
+    AcotarPar(MargenIzquierdo, 1, MargenDerecho, 1, LadoMenorHoja - AnchoTextoMinimo);
+    AcotarPar(MargenSuperior, 2, MargenInferior, 1, LadoMenorHoja - AltoTextoMinimo);
+    Leer(kPagina, QStringLiteral("Tamaño"), "1", TamanoPapel);
     FuenteInforme.Nombre = Configuracion::GetSetting(kPagina, QStringLiteral("Fuente.Nombre"), kFuentePredeterminada);
     if (!FuenteElegible(FuenteInforme.Nombre))
         FuenteInforme.Nombre = kFuentePredeterminada;
     LeerBooleano(kPagina, QStringLiteral("Fuente.Negrita"), "0", FuenteInforme.Negrita);
     LeerBooleano(kPagina, QStringLiteral("Fuente.Cursiva"), "0", FuenteInforme.Cursiva);
-    LeerPagina(QStringLiteral("Fuente.Tamaño"), "10", FuenteInforme.Tamano,
-               [](float v) { return Entre(v, TamanoFuenteMinimo, TamanoFuenteMaximo); });
+    FuenteInforme.Tamano = LeerMedida(QStringLiteral("Fuente.Tamaño"), kTamanoFuentePredeterminado);
+    if (!Entre(FuenteInforme.Tamano, TamanoFuenteMenorUtil, TamanoFuenteMayorUtil))
+        FuenteInforme.Tamano = kTamanoFuentePredeterminado;
 }
 }  // namespace
 

@@ -213,6 +213,53 @@ TEST_F(ConfigurarPagina, CodigosDesconocidosAbrenOficioYVertical)
     EXPECT_EQ(Orientacion, 1);
 }
 
+TEST_F(ConfigurarPagina, MargenesFueraDeLosLimitesSeMuestranYSeConservan)
+{
+    // Margins the up-downs (10 to 50 mm) cannot hold, and a font the font
+    // dialog does not offer, as a settings file may keep them.
+    MargenSuperior = 5;
+    MargenInferior = 60;
+    MargenIzquierdo = 12.5f;
+    MargenDerecho = 0;
+    FuenteInforme.Tamano = 14;
+    {
+        auto *d = new frmConfigurarPagina;
+        EXPECT_EQ(d->txtSuperior->text(), QStringLiteral("0.5 cms"));
+        EXPECT_EQ(d->txtInferior->text(), QStringLiteral("6.0 cms"));
+        EXPECT_EQ(d->txtIzquierdo->text(), QStringLiteral("1.3 cms"));
+        EXPECT_EQ(d->txtDerecho->text(), QStringLiteral("0.0 cms"));
+        EXPECT_EQ(d->updSuperior->Value(), 10);
+        EXPECT_EQ(d->updInferior->Value(), 50);
+        // The drawing shows the stored margins: the first line 5 mm below
+        // the top of the letter page.
+        EXPECT_EQ(d->Dibujo().lineas[0].y1(), 279 / 2.0 - 5);
+        // The down key at the lower limit changes nothing.
+        QTest::keyClick(d->txtSuperior, Qt::Key_Down);
+        EXPECT_EQ(d->txtSuperior->text(), QStringLiteral("0.5 cms"));
+        EXPECT_EQ(MargenSuperior, 5.0f);
+        // "Aceptar" without changes keeps every margin as it was.
+        d->cmdAceptar_Click();
+    }
+    EXPECT_EQ(MargenSuperior, 5.0f);
+    EXPECT_EQ(MargenInferior, 60.0f);
+    EXPECT_EQ(MargenIzquierdo, 12.5f);
+    EXPECT_EQ(MargenDerecho, 0.0f);
+    EXPECT_EQ(FuenteInforme.Tamano, 14.0f);
+    EXPECT_EQ(Configuracion::GetSetting(QStringLiteral("ConfigurarPagina"), QStringLiteral("Superior")), QStringLiteral("5"));
+
+    // A moved up-down gives its margin from its limit on.
+    auto *d = new frmConfigurarPagina;
+    QTest::keyClick(d->txtSuperior, Qt::Key_Up);
+    QTest::keyClick(d->txtInferior, Qt::Key_Down);
+    EXPECT_EQ(d->txtSuperior->text(), QStringLiteral("1.1 cms"));
+    EXPECT_EQ(d->txtInferior->text(), QStringLiteral("4.9 cms"));
+    d->cmdAceptar_Click();
+    EXPECT_EQ(MargenSuperior, 11.0f);
+    EXPECT_EQ(MargenInferior, 49.0f);
+    EXPECT_EQ(MargenIzquierdo, 12.5f);
+    EXPECT_EQ(MargenDerecho, 0.0f);
+}
+
 TEST_F(ConfigurarPagina, ElMenuArchivoAbreElDialogoModal)
 {
     RegistrarImpresion();

@@ -86,53 +86,105 @@ TEST_F(Opciones, StoredTextsReadAsNumbers)
     EXPECT_EQ(modImprimir::Orientacion, 2);
 }
 
-TEST_F(Opciones, PageSetupOutsideWhatTheDialogGivesFallsBackToItsDefault)
+TEST_F(Opciones, PageSetupKeepsWhatThePageCanUseAndOnlyThat)
 {
     using namespace modImprimir;
     const QString seccion = QStringLiteral("ConfigurarPagina");
-    // Stores the keys' texts, then loads the settings.
-    const auto cargar = [&seccion](std::initializer_list<std::pair<const char *, const char *>> claves) {
-        for (const auto &[clave, valor] : claves)
-            Configuracion::SaveSetting(seccion, QString::fromUtf8(clave), QString::fromUtf8(valor));
-        CargarOpciones();
+    // The variable behind a key, as a number.
+    const auto valor = [](const QString &clave) -> double {
+        if (clave == u"Orientacion") return Orientacion;
+        if (clave == u"Tamaño") return TamanoPapel;
+        if (clave == u"Justificar") return Alineacion;
+        if (clave == u"Superior") return MargenSuperior;
+        if (clave == u"Inferior") return MargenInferior;
+        if (clave == u"Izquierdo") return MargenIzquierdo;
+        if (clave == u"Derecho") return MargenDerecho;
+        if (clave == u"Fuente.Tamaño") return FuenteInforme.Tamano;
+        ADD_FAILURE() << clave.toStdString();
+        return -1;
     };
-    cargar({{"Fuente.Tamaño", "1e6"}, {"Derecho", "1e30"}, {"Izquierdo", "-5"}, {"Superior", "9.99"},
-            {"Inferior", "50.5"}, {"Orientacion", "3"}, {"Tamaño", "2"}, {"Justificar", "7"},
-            {"Fuente.Nombre", "Zqxv Inexistente"}});
-    EXPECT_EQ(FuenteInforme.Tamano, 10.0f);
-    EXPECT_EQ(MargenDerecho, 15.0f);
-    EXPECT_EQ(MargenIzquierdo, 15.0f);
-    EXPECT_EQ(MargenSuperior, 15.0f);
-    EXPECT_EQ(MargenInferior, 15.0f);
-    EXPECT_EQ(Orientacion, 1);
-    EXPECT_EQ(TamanoPapel, 1);
-    EXPECT_EQ(Alineacion, 2);
-    EXPECT_EQ(FuenteInforme.Nombre, QStringLiteral("Courier New"));
+    // One or two keys stored (the others absent), and what each reads as.
+    // The bounds: margins of 0 mm or more; left + right at most 166 mm and
+    // 2 × top + bottom at most 156 mm (216 mm less 50 and 60); font sizes
+    // from 1 to 72 points.
+    const struct Caso {
+        const char *clave, *texto;
+        double leido;
+        const char *clave2 = nullptr, *texto2 = nullptr;
+        double leido2 = 0;
+    } casos[] = {
+        // Codes as the page engine reads them: every one is kept.
+        {"Orientacion", "3", 3}, {"Orientacion", "0", 0}, {"Orientacion", "-1", -1}, {"Orientacion", "2", 2},
+        {"Tamaño", "3", 3}, {"Tamaño", "2", 2}, {"Tamaño", "0", 0}, {"Tamaño", "5", 5},
+        // An alignment the list cannot show takes the default (left, 2).
+        {"Justificar", "-1", 2}, {"Justificar", "3", 2}, {"Justificar", "7", 2}, {"Justificar", "0", 0},
+        {"Justificar", "1", 1},
+        // A margin outside the dialog's 10 to 50 mm is kept; below 0 or no
+        // finite number is not.
+        {"Superior", "5", 5}, {"Inferior", "0", 0}, {"Izquierdo", "9.99", 9.99f}, {"Derecho", "50.5", 50.5f},
+        {"Superior", "-0.01", 15}, {"Inferior", "-5", 15}, {"Derecho", "1e30", 15}, {"Izquierdo", "1e39", 15},
+        {"Superior", "inf", 15}, {"Inferior", "nan", 15}, {"Derecho", "1e999", 15},
+        // The text width: left + right up to 166 mm; beyond it the larger
+        // margin goes back to 15 mm, then the other if still too much.
+        {"Izquierdo", "83", 83, "Derecho", "83", 83},
+        {"Izquierdo", "83", 83, "Derecho", "83.5", 15},
+        {"Izquierdo", "5", 5, "Derecho", "161", 161},
+        {"Izquierdo", "161.5", 15, "Derecho", "5", 5},
+        {"Izquierdo", "200", 15, "Derecho", "200", 15},
+        // The body: 2 × top + bottom up to 156 mm.
+        {"Superior", "53", 53, "Inferior", "50", 50},
+        {"Superior", "53", 15, "Inferior", "50.5", 50.5f},
+        {"Superior", "15", 15, "Inferior", "126", 126},
+        {"Superior", "15", 15, "Inferior", "126.5", 15},
+        {"Superior", "78", 78, "Inferior", "0", 0},
+        {"Superior", "78.5", 15, "Inferior", "0", 0},
+        {"Superior", "1e20", 15, "Inferior", "1e20", 15},
+        // Font sizes from 1 to 72 points are kept.
+        {"Fuente.Tamaño", "14", 14}, {"Fuente.Tamaño", "7.9", 7.9f}, {"Fuente.Tamaño", "1", 1},
+        {"Fuente.Tamaño", "72", 72}, {"Fuente.Tamaño", "0.99", 10}, {"Fuente.Tamaño", "72.01", 10},
+        {"Fuente.Tamaño", "0", 10}, {"Fuente.Tamaño", "-12", 10}, {"Fuente.Tamaño", "1e6", 10},
+        {"Fuente.Tamaño", "inf", 10},
+    };
+    for (const Caso &c : casos) {
+        Configuracion::DeleteSetting(seccion);
+        Configuracion::SaveSetting(seccion, QString::fromUtf8(c.clave), QString::fromUtf8(c.texto));
+        if (c.clave2)
+            Configuracion::SaveSetting(seccion, QString::fromUtf8(c.clave2), QString::fromUtf8(c.texto2));
+        CargarOpciones();
+        const std::string caso = std::string(c.clave) + "=" + c.texto + (c.clave2 ? std::string(" ") + c.clave2 + "=" + c.texto2 : "");
+        EXPECT_FLOAT_EQ(valor(QString::fromUtf8(c.clave)), c.leido) << caso;
+        if (c.clave2)
+            EXPECT_FLOAT_EQ(valor(QString::fromUtf8(c.clave2)), c.leido2) << caso;
+    }
 
-    // More that no dialog gives: a font size of 0 or 7.9, a huge paper code
-    // (left as it was, then refused), a font name with a control character
-    // or of blanks only.
+    // Saved and read again, a kept value stays.
+    Configuracion::DeleteSetting(seccion);
+    MargenSuperior = 5;
+    TamanoPapel = 3;
+    FuenteInforme.Tamano = 14;
+    GuardarOpciones();
+    MargenSuperior = 0;
     TamanoPapel = 0;
-    cargar({{"Fuente.Tamaño", "7.9"}, {"Tamaño", "1E12"}, {"Orientacion", "0"}, {"Fuente.Nombre", "Arial\x1b"}});
-    EXPECT_EQ(FuenteInforme.Tamano, 10.0f);
-    EXPECT_EQ(TamanoPapel, 1);
-    EXPECT_EQ(Orientacion, 1);
-    EXPECT_EQ(FuenteInforme.Nombre, QStringLiteral("Courier New"));
-    cargar({{"Fuente.Nombre", "   "}});
-    EXPECT_EQ(FuenteInforme.Nombre, QStringLiteral("Courier New"));
+    FuenteInforme.Tamano = 0;
+    CargarOpciones();
+    EXPECT_EQ(MargenSuperior, 5.0f);
+    EXPECT_EQ(TamanoPapel, 3);
+    EXPECT_EQ(FuenteInforme.Tamano, 14.0f);
+}
 
-    // The dialog's own limits are kept.
-    cargar({{"Fuente.Tamaño", "8"}, {"Derecho", "10"}, {"Izquierdo", "50"}, {"Superior", "12.5"}, {"Inferior", "49"},
-            {"Orientacion", "2"}, {"Tamaño", "5"}, {"Justificar", "0"}, {"Fuente.Nombre", "Arial"}});
-    EXPECT_EQ(FuenteInforme.Tamano, 8.0f);
-    EXPECT_EQ(MargenDerecho, 10.0f);
-    EXPECT_EQ(MargenIzquierdo, 50.0f);
-    EXPECT_EQ(MargenSuperior, 12.5f);
-    EXPECT_EQ(MargenInferior, 49.0f);
-    EXPECT_EQ(Orientacion, 2);
-    EXPECT_EQ(TamanoPapel, 5);
-    EXPECT_EQ(Alineacion, 0);
-    EXPECT_EQ(FuenteInforme.Nombre, QStringLiteral("Arial"));
-    cargar({{"Fuente.Tamaño", "12"}});
-    EXPECT_EQ(FuenteInforme.Tamano, 12.0f);
+TEST_F(Opciones, FontFaceNoInstalledFontAnswersFallsBackToTheDefault)
+{
+    using namespace modImprimir;
+    const QString seccion = QStringLiteral("ConfigurarPagina");
+    const struct {
+        const char *nombre, *leido;
+    } casos[] = {
+        {"Zqxv Inexistente", "Courier New"}, {"Arial\x1b", "Courier New"}, {"   ", "Courier New"},
+        {"Arial", "Arial"}, {"Courier New ", "Courier New "},
+    };
+    for (const auto &c : casos) {
+        Configuracion::SaveSetting(seccion, QStringLiteral("Fuente.Nombre"), QString::fromUtf8(c.nombre));
+        CargarOpciones();
+        EXPECT_EQ(FuenteInforme.Nombre, QString::fromUtf8(c.leido)) << c.nombre;
+    }
 }
