@@ -203,13 +203,27 @@ QString LimpiarTexto(const QString &texto, const QString &quitar)
     return t;
 }
 
+namespace {
+// The bidirectional embeddings, overrides and isolates with their closing
+// marks (LRE, RLE, PDF, LRO, RLO; LRI, RLI, FSI, PDI): each can show the
+// text after it in another order than it was typed, a pasted RLO the rest
+// of a line backwards. The marks LRM, RLM and ALM stay: they only act as an
+// invisible letter of their direction, no more than a Hebrew or Arabic
+// letter typed there, and mixed right-to-left text needs them to place its
+// punctuation and numbers.
+bool ControlBidireccional(QChar c)
+{
+    return (c.unicode() >= 0x202A && c.unicode() <= 0x202E) || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+}
+}  // namespace
+
 QString QuitarControles(const QString &texto, bool conSaltos)
 {
     QString t;
     t.reserve(texto.size());
     for (const QChar c : texto) {
         const bool salto = c == u'\t' || c == u'\r' || c == u'\n';
-        if (c.category() != QChar::Other_Control || (conSaltos && salto))
+        if ((c.category() != QChar::Other_Control && !ControlBidireccional(c)) || (conSaltos && salto))
             t.append(c);
     }
     return t;

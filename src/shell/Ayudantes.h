@@ -33,8 +33,10 @@ void setActualizarMDI(void (*funcion)());
 // occurrence of `quitar` (ignoring case).
 QString LimpiarTexto(const QString &texto, const QString &quitar);
 // The text without its control characters (NUL, BEL, BS, ESC, DEL and the
-// like), which no box of the program takes and no page or file shows;
-// tabs and line breaks stay unless `conSaltos` is false.
+// like) and its bidirectional embeddings, overrides and isolates (U+202A to
+// U+202E, U+2066 to U+2069), which no box of the program takes and no page
+// or file shows; right-to-left letters and the marks LRM, RLM and ALM stay,
+// and so do tabs and line breaks unless `conSaltos` is false.
 QString QuitarControles(const QString &texto, bool conSaltos = true);
 void ProcedimientoVacio(std::int32_t);
 

@@ -405,3 +405,36 @@ TEST_F(InformePlana, ControlCharactersOfAHeaderReachNeitherPageNorFile)
     EXPECT_TRUE(texto.contains(QStringLiteral("Acme")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Cli\tente")));  // the file keeps the tab
 }
+
+TEST_F(InformePlana, BidiControlsOfAHeaderReachNeitherPageNorFile)
+{
+    frmResultadosSuperficiesPlanas *r = Resultados(1);
+    frmImprimirAux *w = Informe(r, true, QStringLiteral("Acme"), QStringLiteral("Cliente"), QStringLiteral("Obra"));
+    ASSERT_NE(w, nullptr);
+    // A pasted override would print "Planta 7 gnilE" for "Planta 7 Eling";
+    // the Hebrew client with its RLM is printed as typed.
+    const QString hebreo = QStringLiteral("\u05E9\u05DC\u05D5\u05DD\u200F!");
+    QStringList campos = w->MSFG()->TagFields();
+    campos[1] = QStringLiteral("Planta 7 \u202EEling\u202C");
+    campos[2] = QStringLiteral("\u2067") + hebreo + QStringLiteral("\u2069");
+    w->MSFG()->setTagFields(campos);
+    auto bidi = [](const QString &t) {
+        int n = 0;
+        for (const QChar c : t)
+            n += (c >= QChar(0x202A) && c <= QChar(0x202E)) || (c >= QChar(0x2066) && c <= QChar(0x2069));
+        return n;
+    };
+    QStringList textos;
+    for (const Pagina &p : DisponerInforme(*w->MSFG(), w->Caption(), OpcionesDisposicion::Programa()).paginas)
+        for (const OperacionPagina &op : p.operaciones)
+            if (op.tipo == OperacionPagina::Tipo::Texto) {
+                textos << op.texto.trimmed();
+                EXPECT_EQ(bidi(op.texto), 0) << op.texto.toStdString();
+            }
+    EXPECT_TRUE(textos.join(u' ').contains(QStringLiteral("Planta 7 Eling"))) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(hebreo)) << textos.join(u'|').toStdString();
+    const QString texto = modTesmora::TextoExportacion(*w->MSFG(), QStringLiteral("4"), w->Caption());
+    EXPECT_EQ(bidi(texto), 0);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Planta 7 Eling")));
+    EXPECT_TRUE(texto.contains(hebreo));
+}

@@ -35,6 +35,31 @@ TEST(Ayudantes, LimpiarTexto)
             << c.texto;
 }
 
+TEST(Ayudantes, QuitarControlesDropsBidiControlsAndKeepsRightToLeftText)
+{
+    // The embeddings, overrides and isolates go, each of them, with or
+    // without the line breaks kept.
+    for (char16_t c : {u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E', u'\u2066', u'\u2067', u'\u2068',
+                       u'\u2069'}) {
+        const QString t = QStringLiteral("ab") + QChar(c) + QStringLiteral("c\r\nd");
+        EXPECT_EQ(QuitarControles(t), QStringLiteral("abc\r\nd")) << int(c);
+        EXPECT_EQ(QuitarControles(t, false), QStringLiteral("abcd")) << int(c);
+    }
+    // A pasted override with the text it would show backwards.
+    EXPECT_EQ(QuitarControles(QStringLiteral("Total: \u202E000.01\u202C USD")), QStringLiteral("Total: 000.01 USD"));
+    // Right-to-left letters and the marks LRM, RLM and ALM stay as typed;
+    // so do the neighbours of the ranges (ZWJ, WJ, ZWSP, LSEP, PSEP).
+    const QString rtl[] = {
+        QStringLiteral("שלום עולם"),
+        QStringLiteral("مرحبا بالعالم"),
+        QStringLiteral("Obra \u05E9\u05DC\u05D5\u05DD\u200F! 12 \u200E(3)"),
+        QStringLiteral("\u0627\u061C-\u0661"),
+        QStringLiteral("a\u200Db\u2060c\u200Bd\u2028e\u2029f\u206Ag"),
+    };
+    for (const QString &t : rtl)
+        EXPECT_EQ(QuitarControles(t), t) << t.toStdString();
+}
+
 TEST(Ayudantes, TextoAyudaCampo)
 {
     EXPECT_EQ(TextoAyudaCampo(QStringLiteral("frmDatosEntradaSuperficiesPlanas"), 6, QString()), QString());
