@@ -8,6 +8,9 @@
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 QDate LeerFechaEncabezado(const QString &texto)
 {
@@ -28,6 +31,38 @@ QDate LeerFechaEncabezado(const QString &texto)
 QString TextoEncabezado(const QString &texto)
 {
     return modTesmora::LimpiarTexto(modTesmora::QuitarControles(texto), QString());
+}
+
+QString PrimerosCaracteres(const QString &texto, int maximo)
+{
+    QTextBoundaryFinder limites(QTextBoundaryFinder::Grapheme, texto);
+    qsizetype fin = 0;
+    for (int n = 0; n < maximo; ++n) {
+        const qsizetype siguiente = limites.toNextBoundary();
+        if (siguiente < 0)
+            break;
+        fin = siguiente;
+    }
+    return texto.left(fin);
+}
+
+TextoCajaEncabezado FiltrarTextoEncabezado(const QString &texto, int cursor, int maximo)
+{
+    TextoCajaEncabezado r;
+    r.texto = PrimerosCaracteres(modTesmora::QuitarControles(texto), maximo);
+    // The cursor keeps its place among what was kept before it; a control
+    // dropped between a letter and its accent would leave it inside the
+    // character they now make, so it goes after that character.
+    const qsizetype antes = modTesmora::QuitarControles(texto.left(std::max(cursor, 0))).size();
+    qsizetype posicion = std::min(antes, r.texto.size());
+    QTextBoundaryFinder limites(QTextBoundaryFinder::Grapheme, r.texto);
+    limites.setPosition(posicion);
+    if (!limites.isAtBoundary()) {
+        const qsizetype siguiente = limites.toNextBoundary();
+        posicion = siguiente >= 0 ? siguiente : r.texto.size();
+    }
+    r.cursor = static_cast<int>(posicion);
+    return r;
 }
 
 bool PedirEncabezado(IVentanaEncabezado *ventana)

@@ -32,20 +32,19 @@ QRect RectTwips(int x, int y, int w, int h)
     return QRect(TwipsAPixeles(x), TwipsAPixeles(y), TwipsAPixeles(w), TwipsAPixeles(h));
 }
 
-// A several-line box keeps at most `maximo` characters and no control
-// character but tabs and line breaks, whatever is typed or pasted.
+// A several-line box keeps at most `maximo` characters as a user sees them
+// and no control character but tabs and line breaks, whatever is typed or
+// pasted (FiltrarTextoEncabezado).
 void FiltrarTexto(QPlainTextEdit *caja, int maximo)
 {
     QObject::connect(caja, &QPlainTextEdit::textChanged, caja, [caja, maximo] {
         const QString t = caja->toPlainText();
-        const QString limpio = modTesmora::QuitarControles(t).left(maximo);
-        if (limpio == t)
+        const TextoCajaEncabezado limpio = FiltrarTextoEncabezado(t, caja->textCursor().position(), maximo);
+        if (limpio.texto == t)
             return;
-        const int cursor = caja->textCursor().position();
-        const int antes = static_cast<int>(modTesmora::QuitarControles(t.left(cursor)).size());
-        caja->setPlainText(limpio);
+        caja->setPlainText(limpio.texto);
         QTextCursor nuevo = caja->textCursor();
-        nuevo.setPosition(std::min(antes, static_cast<int>(limpio.size())));
+        nuevo.setPosition(limpio.cursor);
         caja->setTextCursor(nuevo);
     });
 }

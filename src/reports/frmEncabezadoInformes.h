@@ -26,7 +26,8 @@ public:
     QString Vendedor;
     QString Trabajo;
 
-    // Longest texts of the boxes.
+    // Longest texts of the boxes: the date in UTF-16 units, the several-line
+    // boxes in characters as a user sees them.
     static constexpr int MaximoFecha = 20;
     static constexpr int MaximoTexto = 100;
 

@@ -268,3 +268,110 @@ TEST_F(Encabezado, ControlCharactersNeverEnterTheBoxesNorTheHeader)
     EXPECT_EQ(TextoEncabezado(QStringLiteral("\t ") + QChar(0) + QStringLiteral("x") + QChar(0x1b) + QStringLiteral("\r\n")),
               QStringLiteral("x"));
 }
+
+TEST(FiltrarTextoEncabezado, CutsAtCharactersAsAUserSeesThem)
+{
+    const QString x99(99, u'x');
+    const QString emoji = QStringLiteral("\U0001F600");                 // a surrogate pair
+    const QString acento = QStringLiteral("e\u0301");                   // e and a combining acute
+    const QString bandera = QStringLiteral("\U0001F1EA\U0001F1F8");     // two regional indicators
+    const QString familia = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");  // joined by ZWJ
+    const struct {
+        QString texto, kept;
+    } casos[] = {
+        {x99 + emoji + QStringLiteral("y"), x99 + emoji},
+        {QString(100, u'x') + emoji, QString(100, u'x')},
+        {x99 + acento + QStringLiteral("z"), x99 + acento},
+        {x99 + QStringLiteral("a\u0301\u0323\u0302") + QStringLiteral("z"), x99 + QStringLiteral("a\u0301\u0323\u0302")},
+        {x99 + bandera + bandera, x99 + bandera},
+        {x99 + familia + QStringLiteral("z"), x99 + familia},
+        {QString(50, u'x') + QString(50, u'\n') + QStringLiteral("y"), QString(50, u'x') + QString(50, u'\n')},
+        // A hundred emoji are a hundred characters (two hundred UTF-16 units).
+        {emoji.repeated(120), emoji.repeated(100)},
+        // Controls go before counting; bidi controls are controls.
+        {x99 + QChar(7) + QStringLiteral("\u202E") + emoji + QStringLiteral("y"), x99 + emoji},
+        {QStringLiteral("corto"), QStringLiteral("corto")},
+        {QString(), QString()},
+    };
+    for (const auto &c : casos) {
+        const TextoCajaEncabezado r = FiltrarTextoEncabezado(c.texto, static_cast<int>(c.texto.size()), 100);
+        EXPECT_EQ(r.texto, c.kept) << c.texto.toStdString();
+        EXPECT_EQ(r.cursor, c.kept.size()) << c.texto.toStdString();
+    }
+    EXPECT_EQ(PrimerosCaracteres(emoji.repeated(3) + acento, 3), emoji.repeated(3));
+    EXPECT_EQ(PrimerosCaracteres(acento + emoji, 1), acento);
+    EXPECT_EQ(PrimerosCaracteres(emoji, 0), QString());
+}
+
+TEST(FiltrarTextoEncabezado, TheCursorKeepsItsPlaceAndNeverLandsInsideACharacter)
+{
+    const struct {
+        QString texto;
+        int cursor;
+        QString kept;
+        int cursorKept;
+    } casos[] = {
+        // Controls before the cursor move it back by their number.
+        {QStringLiteral("ab\x07\x1b" "cd"), 4, QStringLiteral("abcd"), 2},
+        {QStringLiteral("ab\u202Ecd"), 3, QStringLiteral("abcd"), 2},
+        {QStringLiteral("ab\u202Ecd"), 1, QStringLiteral("abcd"), 1},
+        // A control dropped between a letter and its accent: the cursor goes
+        // after the character they make.
+        {QStringLiteral("e\x07\u0301z"), 2, QStringLiteral("e\u0301z"), 2},
+        {QStringLiteral("e\u202E\u0301z"), 2, QStringLiteral("e\u0301z"), 2},
+        // Typed into the middle of a full box: the text is cut at the end, the
+        // cursor stays after what was typed.
+        {QStringLiteral("ab") + QStringLiteral("Q") + QString(99, u'x'), 3, QStringLiteral("abQ") + QString(97, u'x'), 3},
+        // A cursor in what was cut off lands at the end of what is kept.
+        {QString(99, u'x') + QStringLiteral("\U0001F600\U0001F600"), 103, QString(99, u'x') + QStringLiteral("\U0001F600"), 101},
+    };
+    for (const auto &c : casos) {
+        const TextoCajaEncabezado r = FiltrarTextoEncabezado(c.texto, c.cursor, 100);
+        EXPECT_EQ(r.texto, c.kept) << c.texto.toStdString();
+        EXPECT_EQ(r.cursor, c.cursorKept) << c.texto.toStdString();
+    }
+}
+
+TEST_F(Encabezado, PastedEmojiAtTheLimitAndBidiControlsInTheBoxes)
+{
+    auto &d = *new frmEncabezadoInformes;
+    d.show();
+    // Pasted: an emoji as the hundredth character stays whole, nothing of
+    // what follows is kept, and the cursor ends after the emoji.
+    const QString emoji = QStringLiteral("\U0001F525");
+    QApplication::clipboard()->setText(QString(99, u'x') + emoji + QStringLiteral("yz"));
+    d.txtTexto(2)->setPlainText(QString());
+    d.txtTexto(2)->setFocus();
+    d.txtTexto(2)->paste();
+    EXPECT_EQ(d.txtTexto(2)->toPlainText(), QString(99, u'x') + emoji);
+    EXPECT_EQ(d.txtTexto(2)->textCursor().position(), 101);
+    // Typed at the end of a full box, a key adds nothing.
+    QTest::keyClicks(d.txtTexto(2), QStringLiteral("w"));
+    EXPECT_EQ(d.txtTexto(2)->toPlainText(), QString(99, u'x') + emoji);
+    // An override pasted among the words goes; Hebrew and its RLM stay.
+    const QString hebreo = QStringLiteral("\u05E9\u05DC\u05D5\u05DD\u200F!");
+    QApplication::clipboard()->setText(QStringLiteral("Planta \u202E7 Eling\u202C ") + hebreo);
+    d.txtTexto(3)->setPlainText(QString());
+    d.txtTexto(3)->setFocus();
+    d.txtTexto(3)->paste();
+    EXPECT_EQ(d.txtTexto(3)->toPlainText(), QStringLiteral("Planta 7 Eling ") + hebreo);
+    // The date box drops them too.
+    QApplication::clipboard()->setText(QStringLiteral("\u202E13/12/2026\u2069"));
+    d.txtFecha()->clear();
+    d.txtFecha()->paste();
+    EXPECT_EQ(d.txtFecha()->text(), QStringLiteral("13/12/2026"));
+    d.DescargarSinPreguntar();
+
+    // What the window keeps after "Aceptar": the texts given by the window
+    // asked, cleaned as the boxes are filled.
+    VentanaConEncabezado v;
+    v.e.Vendedor = QStringLiteral("\u2066Acme\u2069");
+    v.e.Comprador = hebreo;
+    v.e.Trabajo = QStringLiteral("Obra \u202B1\u202C");
+    AlMostrarEncabezado([](frmEncabezadoInformes *e) { e->cmdAceptar()->click(); });
+    EXPECT_TRUE(PedirEncabezado(&v));
+    EXPECT_EQ(v.e.Vendedor, QStringLiteral("Acme"));
+    EXPECT_EQ(v.e.Comprador, hebreo);
+    EXPECT_EQ(v.e.Trabajo, QStringLiteral("Obra 1"));
+    EXPECT_EQ(TextoEncabezado(QStringLiteral(" \u202Ex\u202C ")), QStringLiteral("x"));
+}
