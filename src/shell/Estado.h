@@ -59,22 +59,22 @@ inline constexpr int TamanoFuenteMinimo = 8, TamanoFuenteMaximo = 12;
 // A value the dialog cannot give is kept (a 5 mm margin, a 14-point font);
 // only one that leaves no page to print on takes its default:
 // - a margin that is no finite number or is below 0 mm;
-// - margins that leave less than a readable text area. They are measured on
-//   the shortest side of the sheets the page setup offers, 216 mm (the width
-//   of letter and legal, their height in landscape), so that any paper and
-//   orientation chosen later keeps the area: left + right leave at least
-//   50 mm of text width (about 23 characters of the 10-point report font);
-//   twice the top margin (the break limit lies a top margin above the footer
-//   band) + the bottom one leave at least 60 mm, of which the logo, its gap
-//   and the footer band take about 30 mm: the body keeps room for a line of
-//   the largest font below, or seven lines of the 10-point default. The
-//   dialog's widest margins (50 mm each) leave 116 and 66 mm.
+// - margins that leave less text area than the dialog's widest margins
+//   (50 mm each) leave, the smallest area the page layout is made for. It
+//   is measured on the shortest side of the sheets the page setup offers,
+//   216 mm (the width of letter and legal, their height in landscape), so
+//   that any paper and orientation chosen later keeps it: left + right leave
+//   at least 116 mm of text width (about 54 characters of the 10-point
+//   report font); twice the top margin (the break limit lies a top margin
+//   above the footer band) + the bottom one leave at least 66 mm, of which
+//   the logo, its gap and the footer band take about 30 mm.
 // - a report font size below 1 point (a line under 0.4 mm, nothing a reader
-//   sees) or above 72 points (a line about 29 mm high: beyond it no line fits
-//   the smallest body kept above), or no finite number.
-inline constexpr double LadoMenorHoja = 216;       // mm
-inline constexpr double AnchoTextoMinimo = 50;     // mm: sheet − left − right
-inline constexpr double AltoTextoMinimo = 60;      // mm: sheet − 2 × top − bottom
-inline constexpr double TamanoFuenteMenorUtil = 1;   // points
-inline constexpr double TamanoFuenteMayorUtil = 72;  // points
+//   sees) or above 72 points (the largest size font lists offer; a line
+//   about 29 mm high, which the smallest body above still holds once), or
+//   no finite number.
+inline constexpr double LadoMenorHoja = 216;                                // mm
+inline constexpr double AnchoTextoMinimo = LadoMenorHoja - 2 * MargenMaximo;  // mm: sheet − left − right
+inline constexpr double AltoTextoMinimo = LadoMenorHoja - 3 * MargenMaximo;   // mm: sheet − 2 × top − bottom
+inline constexpr double TamanoFuenteMenorUtil = 1;                          // points
+inline constexpr double TamanoFuenteMayorUtil = 72;                         // points
 }  // namespace modImprimir

@@ -104,9 +104,9 @@ TEST_F(Opciones, PageSetupKeepsWhatThePageCanUseAndOnlyThat)
         return -1;
     };
     // One or two keys stored (the others absent), and what each reads as.
-    // The bounds: margins of 0 mm or more; left + right at most 166 mm and
-    // 2 × top + bottom at most 156 mm (216 mm less 50 and 60); font sizes
-    // from 1 to 72 points.
+    // The bounds: margins of 0 mm or more; left + right at most 100 mm and
+    // 2 × top + bottom at most 150 mm (what the dialog's 50 mm margins
+    // take of the 216 mm side); font sizes from 1 to 72 points.
     const struct Caso {
         const char *clave, *texto;
         double leido;
@@ -124,20 +124,20 @@ TEST_F(Opciones, PageSetupKeepsWhatThePageCanUseAndOnlyThat)
         {"Superior", "5", 5}, {"Inferior", "0", 0}, {"Izquierdo", "9.99", 9.99f}, {"Derecho", "50.5", 50.5f},
         {"Superior", "-0.01", 15}, {"Inferior", "-5", 15}, {"Derecho", "1e30", 15}, {"Izquierdo", "1e39", 15},
         {"Superior", "inf", 15}, {"Inferior", "nan", 15}, {"Derecho", "1e999", 15},
-        // The text width: left + right up to 166 mm; beyond it the larger
+        // The text width: left + right up to 100 mm; beyond it the larger
         // margin goes back to 15 mm, then the other if still too much.
-        {"Izquierdo", "83", 83, "Derecho", "83", 83},
-        {"Izquierdo", "83", 83, "Derecho", "83.5", 15},
-        {"Izquierdo", "5", 5, "Derecho", "161", 161},
-        {"Izquierdo", "161.5", 15, "Derecho", "5", 5},
+        {"Izquierdo", "50", 50, "Derecho", "50", 50},
+        {"Izquierdo", "50", 50, "Derecho", "50.5", 15},
+        {"Izquierdo", "5", 5, "Derecho", "95", 95},
+        {"Izquierdo", "95.5", 15, "Derecho", "5", 5},
         {"Izquierdo", "200", 15, "Derecho", "200", 15},
-        // The body: 2 × top + bottom up to 156 mm.
-        {"Superior", "53", 53, "Inferior", "50", 50},
-        {"Superior", "53", 15, "Inferior", "50.5", 50.5f},
-        {"Superior", "15", 15, "Inferior", "126", 126},
-        {"Superior", "15", 15, "Inferior", "126.5", 15},
-        {"Superior", "78", 78, "Inferior", "0", 0},
-        {"Superior", "78.5", 15, "Inferior", "0", 0},
+        // The body: 2 × top + bottom up to 150 mm.
+        {"Superior", "50", 50, "Inferior", "50", 50},
+        {"Superior", "50", 15, "Inferior", "50.5", 50.5f},
+        {"Superior", "15", 15, "Inferior", "120", 120},
+        {"Superior", "15", 15, "Inferior", "120.5", 15},
+        {"Superior", "75", 75, "Inferior", "0", 0},
+        {"Superior", "75.5", 15, "Inferior", "0", 0},
         {"Superior", "1e20", 15, "Inferior", "1e20", 15},
         // Font sizes from 1 to 72 points are kept.
         {"Fuente.Tamaño", "14", 14}, {"Fuente.Tamaño", "7.9", 7.9f}, {"Fuente.Tamaño", "1", 1},
