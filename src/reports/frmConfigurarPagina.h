@@ -7,7 +7,8 @@
 // A margin is stored in the page setup as soon as its up-down changes, so
 // "Cancelar" keeps changed margins (they are saved when the program ends)
 // and drops only the paper, orientation, alignment and font. "Aceptar"
-// stores everything and saves the settings at once.
+// stores everything and saves the settings at once; a margin whose up-down
+// was not moved stays as stored, also one outside the up-downs' limits.
 #include "platform/Formulario.h"
 #include "shell/Estado.h"
 
