@@ -57,6 +57,21 @@ protected:
         const auto despues = Ventanas<frmImprimirAux>();
         return despues.size() == antes.size() + 1 ? despues.last() : nullptr;
     }
+
+    // The texts the report's pages print, trimmed; each must hold none of the
+    // characters `prohibidos` counts.
+    template <typename Contar>
+    static QStringList TextosSinProhibidos(frmImprimirAux *w, Contar prohibidos)
+    {
+        QStringList textos;
+        for (const Pagina &p : DisponerInforme(*w->MSFG(), w->Caption(), OpcionesDisposicion::Programa()).paginas)
+            for (const OperacionPagina &op : p.operaciones)
+                if (op.tipo == OperacionPagina::Tipo::Texto) {
+                    textos << op.texto.trimmed();
+                    EXPECT_EQ(prohibidos(op.texto), 0) << op.texto.toStdString();
+                }
+        return textos;
+    }
 };
 
 }  // namespace
@@ -391,13 +406,7 @@ TEST_F(InformePlana, ControlCharactersOfAHeaderReachNeitherPageNorFile)
             n += c.category() == QChar::Other_Control && c != u'\r' && c != u'\n' && c != u'\t';
         return n;
     };
-    QStringList textos;
-    for (const Pagina &p : DisponerInforme(*w->MSFG(), w->Caption(), OpcionesDisposicion::Programa()).paginas)
-        for (const OperacionPagina &op : p.operaciones)
-            if (op.tipo == OperacionPagina::Tipo::Texto) {
-                textos << op.texto.trimmed();
-                EXPECT_EQ(controles(op.texto), 0) << op.texto.toStdString();
-            }
+    const QStringList textos = TextosSinProhibidos(w, controles);
     EXPECT_TRUE(textos.contains(QStringLiteral("Acme")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Cli ente")));  // a tab prints as a blank
     const QString texto = modTesmora::TextoExportacion(*w->MSFG(), QStringLiteral("4"), w->Caption());
@@ -424,13 +433,7 @@ TEST_F(InformePlana, BidiControlsOfAHeaderReachNeitherPageNorFile)
             n += (c >= QChar(0x202A) && c <= QChar(0x202E)) || (c >= QChar(0x2066) && c <= QChar(0x2069));
         return n;
     };
-    QStringList textos;
-    for (const Pagina &p : DisponerInforme(*w->MSFG(), w->Caption(), OpcionesDisposicion::Programa()).paginas)
-        for (const OperacionPagina &op : p.operaciones)
-            if (op.tipo == OperacionPagina::Tipo::Texto) {
-                textos << op.texto.trimmed();
-                EXPECT_EQ(bidi(op.texto), 0) << op.texto.toStdString();
-            }
+    const QStringList textos = TextosSinProhibidos(w, bidi);
     EXPECT_TRUE(textos.join(u' ').contains(QStringLiteral("Planta 7 Eling"))) << textos.join(u'|').toStdString();
     EXPECT_TRUE(textos.contains(hebreo)) << textos.join(u'|').toStdString();
     const QString texto = modTesmora::TextoExportacion(*w->MSFG(), QStringLiteral("4"), w->Caption());
