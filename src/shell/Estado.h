@@ -72,9 +72,8 @@ inline constexpr int TamanoFuenteMinimo = 8, TamanoFuenteMaximo = 12;
 //   sees) or above 72 points (the largest size font lists offer; a line
 //   about 29 mm high, which the smallest body above still holds once), or
 //   no finite number.
-inline constexpr double LadoMenorHoja = 216;                                // mm
-inline constexpr double AnchoTextoMinimo = LadoMenorHoja - 2 * MargenMaximo;  // mm: sheet − left − right
-inline constexpr double AltoTextoMinimo = LadoMenorHoja - 3 * MargenMaximo;   // mm: sheet − 2 × top − bottom
-inline constexpr double TamanoFuenteMenorUtil = 1;                          // points
-inline constexpr double TamanoFuenteMayorUtil = 72;                         // points
+inline constexpr double MargenesAnchoMaximo = 2 * MargenMaximo;  // mm: left + right
+inline constexpr double MargenesAltoMaximo = 3 * MargenMaximo;   // mm: 2 × top + bottom
+inline constexpr double TamanoFuenteMenorUtil = 1;   // points
+inline constexpr double TamanoFuenteMayorUtil = 72;  // points
 }  // namespace modImprimir

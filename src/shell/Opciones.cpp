@@ -116,8 +116,8 @@ void LeerPagina()
     MargenIzquierdo = LeerMargen(QStringLiteral("Izquierdo"));
     MargenSuperior = LeerMargen(QStringLiteral("Superior"));
     MargenInferior = LeerMargen(QStringLiteral("Inferior"));
-    AcotarPar(MargenIzquierdo, 1, MargenDerecho, 1, LadoMenorHoja - AnchoTextoMinimo);
-    AcotarPar(MargenSuperior, 2, MargenInferior, 1, LadoMenorHoja - AltoTextoMinimo);
+    AcotarPar(MargenIzquierdo, 1, MargenDerecho, 1, MargenesAnchoMaximo);
+    AcotarPar(MargenSuperior, 2, MargenInferior, 1, MargenesAltoMaximo);
     Leer(kPagina, QStringLiteral("Tamaño"), "1", TamanoPapel);
     FuenteInforme.Nombre = Configuracion::GetSetting(kPagina, QStringLiteral("Fuente.Nombre"), kFuentePredeterminada);
     if (!FuenteElegible(FuenteInforme.Nombre))
