@@ -1,6 +1,7 @@
 #include "catalogue/frmInsertarMaterial.h"
 
 #include "catalogue/ReglasCatalogo.h"
+#include "platform/CajaVariasLineas.h"
 #include "platform/Mensajes.h"
 #include "platform/Twips.h"
 #include "runtime/TextoNumero.h"
@@ -71,7 +72,7 @@ frmInsertarMaterial::frmInsertarMaterial(QWidget *parent) : Formulario(parent, t
     txtCodigo_->setPalette(amarillo);
 
     QLabel *Label2 = etiqueta(QStringLiteral("Label2"), QStringLiteral("&Descripción:"));
-    txtDescripcion_ = new QPlainTextEdit(Frame1);
+    txtDescripcion_ = new CajaVariasLineas(Frame1);
     txtDescripcion_->setObjectName(QStringLiteral("txtValor2"));
     txtDescripcion_->setTabChangesFocus(true);
     txtDescripcion_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

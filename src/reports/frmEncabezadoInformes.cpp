@@ -1,6 +1,7 @@
 #include "reports/frmEncabezadoInformes.h"
 
 #include "forms/InfoComercial.h"
+#include "platform/CajaVariasLineas.h"
 #include "platform/Mensajes.h"
 #include "platform/Twips.h"
 #include "reports/PedirEncabezado.h"
@@ -109,7 +110,7 @@ frmEncabezadoInformes::frmEncabezadoInformes(QWidget *parent) : Formulario(paren
         auto *e = new QLabel(etiquetas[i + 1], marco);
         e->setObjectName(QStringLiteral("lblEtiqueta%1").arg(i + 2));
         e->setGeometry(RectTwips(120, arriba, kAncho - 480, 285));
-        auto *caja = new QPlainTextEdit(marco);
+        auto *caja = new CajaVariasLineas(marco);
         caja->setObjectName(QStringLiteral("txtValor%1").arg(i + 2));
         caja->setFont(fuente);
         caja->setTabChangesFocus(true);

@@ -1,5 +1,6 @@
 #include "units/frmConvertidorUnidadesPersonalizado.h"
 
+#include "platform/CajaVariasLineas.h"
 #include "platform/Mensajes.h"
 #include "platform/Twips.h"
 #include "shell/Estado.h"
@@ -80,7 +81,7 @@ frmConvertidorUnidadesPersonalizado::frmConvertidorUnidadesPersonalizado(QWidget
     auto *l1 = new QLabel(QStringLiteral("Expresión a Convertir:"), frame);
     l1->setObjectName(QStringLiteral("Label1"));
     l1->setGeometry(RectTwips(120, 960, 8280, 300));
-    txtExpresion_ = new QPlainTextEdit(frame);
+    txtExpresion_ = new CajaVariasLineas(frame);
     txtExpresion_->setObjectName(QStringLiteral("txtExpresión"));
     txtExpresion_->setGeometry(RectTwips(120, 1260, 8280, 1740));
     txtExpresion_->setReadOnly(true);
