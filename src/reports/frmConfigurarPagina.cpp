@@ -1,5 +1,6 @@
 #include "reports/frmConfigurarPagina.h"
 
+#include "platform/SelectorFuente.h"
 #include "platform/Twips.h"
 #include "reports/ConfigurarPagina.h"
 #include "shell/Estado.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,25 +100,31 @@ void ControlArribaAbajo::setValue(int valor)
     emit Change();
 }
 
+std::optional<modImprimir::DatosFuente> frmConfigurarPagina::DialogoDelSistema(const modImprimir::DatosFuente &inicial)
+{
+    // Sizes from 8 to 12 points; the dialog opens on the face the report
+    // font is drawn with and gives back its stored name when that face is
+    // accepted.
+    SelectorFuente::Fuente f;
+    f.Nombre = inicial.Nombre;
+    f.Tamano = inicial.Tamano;
+    f.Negrita = inicial.Negrita;
+    f.Cursiva = inicial.Cursiva;
+    const std::optional<SelectorFuente::Fuente> elegida = SelectorFuente::Elegir(
+        f, modImprimir::TamanoFuenteMinimo, modImprimir::TamanoFuenteMaximo, QApplication::activeWindow());
+    if (!elegida)
+        return std::nullopt;
+    modImprimir::DatosFuente r;
+    r.Nombre = elegida->Nombre;
+    r.Negrita = elegida->Negrita;
+    r.Cursiva = elegida->Cursiva;
+    r.Tamano = static_cast<float>(elegida->Tamano);
+    return r;
+}
+
 frmConfigurarPagina::DialogoFuente &frmConfigurarPagina::ElegirFuente()
 {
-    static DialogoFuente dialogo = [](const modImprimir::DatosFuente &inicial) -> std::optional<modImprimir::DatosFuente> {
-        QFont f(inicial.Nombre);
-        f.setPointSizeF(inicial.Tamano > 0 ? inicial.Tamano : 10);
-        f.setBold(inicial.Negrita);
-        f.setItalic(inicial.Cursiva);
-        bool aceptado = false;
-        const QFont elegida = QFontDialog::getFont(&aceptado, f, QApplication::activeWindow(), QStringLiteral("Fuente"));
-        if (!aceptado)
-            return std::nullopt;
-        modImprimir::DatosFuente r;
-        r.Nombre = elegida.family();
-        r.Negrita = elegida.bold();
-        r.Cursiva = elegida.italic();
-        r.Tamano = static_cast<float>(std::clamp(elegida.pointSizeF(), double(modImprimir::TamanoFuenteMinimo),
-                                                 double(modImprimir::TamanoFuenteMaximo)));
-        return r;
-    };
+    static DialogoFuente dialogo = &frmConfigurarPagina::DialogoDelSistema;
     return dialogo;
 }
 

@@ -49,6 +49,8 @@ public:
     // user accepted, or nothing when cancelled. Tests replace it.
     using DialogoFuente = std::function<std::optional<modImprimir::DatosFuente>(const modImprimir::DatosFuente &)>;
     static DialogoFuente &ElegirFuente();
+    // The real one: the font dialog with sizes from 8 to 12 points.
+    static std::optional<modImprimir::DatosFuente> DialogoDelSistema(const modImprimir::DatosFuente &inicial);
 
     // Controls reached by the tests.
     ControlArribaAbajo *updSuperior = nullptr, *updInferior = nullptr, *updIzquierdo = nullptr, *updDerecho = nullptr;

@@ -2,6 +2,8 @@
 // limits, what "Aceptar" and "Cancelar" keep, the font dialog, the page
 // drawing's numbers and the pointer read-out.
 #include "platform/Configuracion.h"
+#include "platform/Mensajes.h"
+#include "platform/SelectorFuente.h"
 #include "reports/ConfigurarPagina.h"
 #include "reports/frmConfigurarPagina.h"
 #include "shell/Estado.h"
@@ -10,6 +12,7 @@
 #include "shell/mdiTesmora.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QPalette>
 #include <QComboBox>
@@ -285,4 +288,61 @@ TEST_F(ConfigurarPagina, ElMenuArchivoAbreElDialogoModal)
     mdiTesmora::ServiciosRegistrados() = {};
     delete mdi;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ConfigurarPagina, TheRealFontDialogOpensOnTheReportFontAndKeepsItsNameWhenAcceptedUnchanged)
+{
+    // The font dialog as the button opens it; each run answers it as a user
+    // does, once it is up.
+    frmConfigurarPagina::ElegirFuente() = &frmConfigurarPagina::DialogoDelSistema;
+    const auto responder = [](const std::function<void(SelectorFuente *)> &f) {
+        QTimer::singleShot(0, [f] {
+            auto *s = qobject_cast<SelectorFuente *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(s);
+            f(s);
+        });
+    };
+    FuenteInforme = DatosFuente{QStringLiteral("Courier New"), 11, false, true};
+    QString cara, tamano;
+    {
+        auto *d = new frmConfigurarPagina;
+        responder([&](SelectorFuente *s) {
+            cara = s->txtFuente->text();
+            tamano = s->txtTamano->text();
+            s->cmdAceptar->click();
+        });
+        d->cmdFormatoFuente->click();
+        d->cmdAceptar->click();
+    }
+    EXPECT_EQ(cara, QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(tamano, QStringLiteral("11"));
+    EXPECT_EQ(FuenteInforme.Nombre, QStringLiteral("Courier New"));
+    EXPECT_EQ(FuenteInforme.Tamano, 11.0f);
+    EXPECT_TRUE(FuenteInforme.Cursiva);
+    EXPECT_EQ(Configuracion::GetSetting(QStringLiteral("ConfigurarPagina"), QStringLiteral("Fuente.Nombre")),
+              QStringLiteral("Courier New"));
+
+    // A size typed outside 8 to 12 is refused and nothing changes silently:
+    // the dialog stays open until it is cancelled, and the stored size stays.
+    Guion::Limpiar();
+    Guion::Activar(true);
+    FuenteInforme.Tamano = 14;
+    {
+        auto *d = new frmConfigurarPagina;
+        bool abierto = false;
+        responder([&](SelectorFuente *s) {
+            s->txtTamano->setText(QStringLiteral("16"));
+            s->cmdAceptar->click();
+            abierto = s->isVisible();
+            s->cmdCancelar->click();
+        });
+        d->cmdFormatoFuente->click();
+        EXPECT_TRUE(abierto);
+        EXPECT_EQ(d->FuenteElegida.Tamano, 14.0f);
+        d->cmdAceptar->click();
+    }
+    EXPECT_EQ(Guion::Textos(), QStringList{QStringLiteral("El tamaño debe estar entre 8 y 12 puntos.")});
+    EXPECT_EQ(FuenteInforme.Tamano, 14.0f);
+    Guion::Limpiar();
+    Guion::Activar(false);
 }
