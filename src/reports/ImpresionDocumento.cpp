@@ -27,6 +27,7 @@ namespace {
 const QString kErrorImpresion = QStringLiteral("No se pudo imprimir el documento debido al siguiente error: ");
 const QString kCancelado = QStringLiteral("Se seleccionó Cancelar.");
 const QString kFalloTrabajo = QStringLiteral("La impresora no aceptó el trabajo de impresión.");
+const QString kImpresoEnArchivo = QStringLiteral("Documento impreso en el archivo: ");
 
 // The hourglass and the status text while it lives; both restored on every
 // way out.
@@ -82,12 +83,13 @@ void HojaDeLaConfiguracion(QPrinter &impresora)
     impresora.setPageOrientation(Orientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-// A file name from a window's caption: its title without the window number.
-QString ArchivoPdf(const QString &caption)
+// A file name from a window's caption: its title without the window number
+// (what the print dialog offers), or with it (printing from the toolbar).
+QString ArchivoPdf(const QString &caption, bool conNumero = false)
 {
     QString titulo = caption;
     const qsizetype corchete = titulo.indexOf(u'[');
-    if (corchete >= 0)
+    if (corchete >= 0 && !conNumero)
         titulo = titulo.left(corchete);
     titulo.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral(" "));
     titulo = titulo.simplified();
@@ -132,6 +134,12 @@ ServiciosImpresora ServiciosImpresoraDelSistema()
         const QByteArray pdf = BytesPdf(paginas, impresora.resolution());
         if (pdf.isEmpty())
             return false;
+        if (ImprimiendoDesdeBarra) {
+            // No dialog names the file nor asks before replacing one: the
+            // job goes to a file of its own, and the printer names it.
+            impresora.setOutputFileName(modTesmora::EscribirArchivoNuevo(destino, pdf));
+            return true;
+        }
         modTesmora::EscribirArchivo(destino, pdf);
         return true;
     };
@@ -171,67 +179,78 @@ void GenerarVistaPreliminar(const DocumentoImprimible &documento)
 
 void ImprimirDocumento(const DocumentoImprimible &documento)
 {
-    Espera espera(true);
-    QString error;
-    try {
-        QPrinter impresora(QPrinter::HighResolution);
-        const QStringList instaladas = QPrinterInfo::availablePrinterNames();
-        if (!ImpresoraActual.isEmpty() && instaladas.contains(ImpresoraActual))
-            impresora.setPrinterName(ImpresoraActual);
-        if (instaladas.isEmpty()) {
-            impresora.setOutputFormat(QPrinter::PdfFormat);
-            impresora.setOutputFileName(ArchivoPdf(documento.caption));
-        }
-        impresora.setFullPage(true);
-        HojaDeLaConfiguracion(impresora);
-        impresora.setCopyCount(1);
-
-        if (!ImprimiendoDesdeBarra) {
-            if (!ServiciosDeImpresora().Dialogo || !ServiciosDeImpresora().Dialogo(impresora))
-                throw ErrorEjecucion(32755, kCancelado);
-        }
-        const int copias = std::max(1, impresora.copyCount());
-        impresora.setCopyCount(1);
-        if (impresora.outputFormat() == QPrinter::NativeFormat && !impresora.printerName().isEmpty())
-            ImpresoraActual = impresora.printerName();
-        Espera::Panel(QStringLiteral("Imprimiendo...."));
-
-        // The pages as the printer lays them out: for the sheet it holds (the
-        // orientation and paper chosen in its dialog, the page setup's when
-        // nothing was changed there or no dialog was shown), with the page
-        // setup's margins and font; its own page height, and the count that
-        // numbers them. The page setup itself stays as it is.
-        OpcionesDisposicion o = OpcionesDisposicion::Programa();
-        o.enPapel = true;
-        const QPageLayout disposicion = impresora.pageLayout();
-        o.papel = PapelDeLaHoja(disposicion.pageSize(), disposicion.orientation() == QPageLayout::Landscape);
-        const QSizeF hoja = disposicion.fullRect(QPageLayout::Millimeter).size();
-        o.altoSuperficie = std::abs(hoja.width() - o.papel.width()) < 1 ? hoja.height() : o.papel.height();
-        const MedidorTexto &medidor = MedidorReferencia::Instancia();
-        o.ajusteLinea = CalcularAjusteFuente(medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
-                                             medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
-                                             o.pagina.Fuente.Tamano);
-        MedirImagenes();
-        DocumentoPaginas paginas;
+    // Printed to a PDF file from the toolbar: the file written, told once
+    // the job is whole.
+    QString archivoEscrito;
+    {
+        Espera espera(true);
+        QString error;
         try {
-            paginas = Disponer(documento, o);
+            QPrinter impresora(QPrinter::HighResolution);
+            const QStringList instaladas = QPrinterInfo::availablePrinterNames();
+            if (!ImpresoraActual.isEmpty() && instaladas.contains(ImpresoraActual))
+                impresora.setPrinterName(ImpresoraActual);
+            const bool pdfDesdeBarra = instaladas.isEmpty() && ImprimiendoDesdeBarra;
+            if (instaladas.isEmpty()) {
+                impresora.setOutputFormat(QPrinter::PdfFormat);
+                impresora.setOutputFileName(ArchivoPdf(documento.caption, pdfDesdeBarra));
+            }
+            impresora.setFullPage(true);
+            HojaDeLaConfiguracion(impresora);
+            impresora.setCopyCount(1);
+
+            if (!ImprimiendoDesdeBarra) {
+                if (!ServiciosDeImpresora().Dialogo || !ServiciosDeImpresora().Dialogo(impresora))
+                    throw ErrorEjecucion(32755, kCancelado);
+            }
+            const int copias = std::max(1, impresora.copyCount());
+            impresora.setCopyCount(1);
+            if (impresora.outputFormat() == QPrinter::NativeFormat && !impresora.printerName().isEmpty())
+                ImpresoraActual = impresora.printerName();
+            Espera::Panel(QStringLiteral("Imprimiendo...."));
+
+            // The pages as the printer lays them out: for the sheet it holds
+            // (the orientation and paper chosen in its dialog, the page
+            // setup's when nothing was changed there or no dialog was shown),
+            // with the page setup's margins and font; its own page height,
+            // and the count that numbers them. The page setup itself stays as
+            // it is.
+            OpcionesDisposicion o = OpcionesDisposicion::Programa();
+            o.enPapel = true;
+            const QPageLayout disposicion = impresora.pageLayout();
+            o.papel = PapelDeLaHoja(disposicion.pageSize(), disposicion.orientation() == QPageLayout::Landscape);
+            const QSizeF hoja = disposicion.fullRect(QPageLayout::Millimeter).size();
+            o.altoSuperficie = std::abs(hoja.width() - o.papel.width()) < 1 ? hoja.height() : o.papel.height();
+            const MedidorTexto &medidor = MedidorReferencia::Instancia();
+            o.ajusteLinea = CalcularAjusteFuente(medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
+                                                 medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
+                                                 o.pagina.Fuente.Tamano);
+            MedirImagenes();
+            DocumentoPaginas paginas;
+            try {
+                paginas = Disponer(documento, o);
+            } catch (const ErrorEjecucion &e) {
+                // The pages cannot be counted: nothing is printed.
+                MensajeVista(e.Description());
+                return;
+            }
+            NumerarPaginas(paginas, o);
+            NumeroPaginas = static_cast<std::int16_t>(std::min<qsizetype>(paginas.paginas.size(), 32767));
+            for (int k = 1; k <= copias; ++k) {
+                if (!ServiciosDeImpresora().Trabajo || !ServiciosDeImpresora().Trabajo(impresora, paginas, k))
+                    throw ErrorEjecucion(482, kFalloTrabajo);
+            }
+            if (pdfDesdeBarra)
+                archivoEscrito = impresora.outputFileName();
         } catch (const ErrorEjecucion &e) {
-            // The pages cannot be counted: nothing is printed.
-            MensajeVista(e.Description());
-            return;
+            error = e.Description();
         }
-        NumerarPaginas(paginas, o);
-        NumeroPaginas = static_cast<std::int16_t>(std::min<qsizetype>(paginas.paginas.size(), 32767));
-        for (int k = 1; k <= copias; ++k) {
-            if (!ServiciosDeImpresora().Trabajo || !ServiciosDeImpresora().Trabajo(impresora, paginas, k))
-                throw ErrorEjecucion(482, kFalloTrabajo);
-        }
-    } catch (const ErrorEjecucion &e) {
-        error = e.Description();
+        NumeroPaginas = 0;
+        if (!error.isEmpty())
+            MsgBox(kErrorImpresion + error, vb::vbExclamation, modTesmora::TituloAplicacion);
     }
-    NumeroPaginas = 0;
-    if (!error.isEmpty())
-        MsgBox(kErrorImpresion + error, vb::vbExclamation, modTesmora::TituloAplicacion);
+    if (!archivoEscrito.isEmpty())
+        Espera::Panel(kImpresoEnArchivo + QDir::toNativeSeparators(archivoEscrito));
 }
 
 }  // namespace modImprimir

@@ -13,7 +13,11 @@
 // own dialog. The printer chosen in the dialog is remembered by the program
 // (ImpresoraActual) and used without a dialog from the toolbar; the system's
 // default printer is never changed. Without any printer installed, the
-// pages go to a PDF file in "Datos y Resultados" named after the window.
+// pages go to a PDF file in "Datos y Resultados" named after the window:
+// through the dialog, the file it names (it asks before replacing one); from
+// the toolbar, a new file named after the window's caption with its number
+// ("name (2).pdf" and on when that is taken), never replacing one, and the
+// status bar names the file once it is whole.
 #include "reports/DespachoImpresion.h"
 #include "reports/LienzoPagina.h"
 
@@ -44,7 +48,9 @@ struct ServiciosImpresora {
     // Prints the pages as one job (copy number `copia`, from 1); false when
     // the printer failed. A PDF printer's file is replaced only by a whole
     // new file; one that cannot be written raises ErrorEjecucion with the
-    // cause (61 "Disco lleno", 57, 75, 76) and is left as it was.
+    // cause (61 "Disco lleno", 57, 75, 76) and is left as it was. From the
+    // toolbar a PDF job goes to a file that did not exist, and the printer's
+    // output file name says which afterwards.
     std::function<bool(QPrinter &, const DocumentoPaginas &, int copia)> Trabajo;
 };
 ServiciosImpresora &ServiciosDeImpresora();

@@ -16,16 +16,19 @@
 #include "units/classUnidades.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace modTesmora {
@@ -267,6 +270,43 @@ void EscribirArchivo(const QString &ruta, const QByteArray &datos)
     if (!info.exists())
         throw ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta);
     EscribirEnElSitio(ruta, datos);
+}
+
+QString EscribirArchivoNuevo(const QString &ruta, const QByteArray &datos)
+{
+    const QFileInfo info(ruta);
+    const QString carpeta = info.absolutePath();
+    if (!QFileInfo(carpeta).isDir())
+        throw ErrorEjecucion(ErrorEjecucion::RutaNoEncontrada);
+    // The bytes go to a hidden temporary file in the folder; once they are
+    // on the disk it takes the first free name. A name is taken only where
+    // no file stands (the rename never replaces one), so a file made
+    // meanwhile by someone else is passed over too.
+    QTemporaryFile f(QDir(carpeta).filePath(QStringLiteral(".tesmora-XXXXXX")));
+    if (!f.open())
+        throw ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta);
+    int error = EscribirTodo(f.handle(), datos, 0);
+    if (!error)
+        error = Sincronizar(f.handle());
+    if (error)
+        FalloEscritura(error);
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    ::fchmod(f.handle(), 0666 & ~mascara);  // as any new file of the user's
+    const QString base = info.completeBaseName();
+    const QString extension = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    for (int n = 1; n < 10000; ++n) {
+        const QString nombre = n == 1 ? ruta : QDir(carpeta).filePath(base + QStringLiteral(" (%1)").arg(n) + extension);
+        if (QFileInfo::exists(nombre))
+            continue;
+        if (f.rename(nombre)) {
+            f.setAutoRemove(false);
+            return nombre;
+        }
+        if (!QFileInfo::exists(nombre))
+            throw ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta);
+    }
+    throw ErrorEjecucion(ErrorEjecucion::ErrorAccesoRuta);
 }
 
 bool AbrirArchivo(const QString &ruta)

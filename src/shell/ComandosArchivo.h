@@ -49,6 +49,13 @@ bool LecturaEnCurso();
 // failed otherwise).
 void EscribirArchivo(const QString &ruta, const QByteArray &datos);
 
+// Writes the bytes to a file that did not exist before and returns its path:
+// `ruta` when it is free, else the first free name of "name (2).ext", "name
+// (3).ext"... in the same folder. No file is ever replaced, and the file
+// appears only once every byte is on the disk: a failure leaves nothing
+// behind. Raises ErrorEjecucion as EscribirArchivo does.
+QString EscribirArchivoNuevo(const QString &ruta, const QByteArray &datos);
+
 // The file dialog of the commands.
 struct PeticionDialogo {
     bool guardar = false;

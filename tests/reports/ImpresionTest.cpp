@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -83,8 +84,11 @@ protected:
             impresora.setCopyCount(copias);
             return aceptar;
         };
-        s.Trabajo = [this](QPrinter &, const DocumentoPaginas &paginas, int copia) {
+        s.Trabajo = [this](QPrinter &impresora, const DocumentoPaginas &paginas, int copia) {
             const QString ruta = dir.filePath(QStringLiteral("trabajo-%1.pdf").arg(trabajos.size() + 1));
+            // A PDF job from the toolbar names the new file it wrote.
+            if (impresora.outputFormat() == QPrinter::PdfFormat && modImprimir::ImprimiendoDesdeBarra)
+                impresora.setOutputFileName(ruta);
             trabajos.append(ruta);
             copiasVistas.append(copia);
             panelDurante = mdi->TextoPanel(2);
@@ -170,7 +174,83 @@ TEST_F(Impresion, DesdeLaBarraSinDialogo)
     EXPECT_EQ(dialogos, 0);
     EXPECT_EQ(trabajos.size(), 1);
     EXPECT_FALSE(modImprimir::ImprimiendoDesdeBarra);
-    Restaurado();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Without a printer the job went to a PDF file, which the status bar names.
+    EXPECT_EQ(mdi->TextoPanel(2), QPrinterInfo::availablePrinterNames().isEmpty()
+                                      ? QStringLiteral("Documento impreso en el archivo: ") + trabajos[0]
+                                      : QString());
+}
+
+TEST_F(Impresion, DesdeLaBarraSinImpresoraCadaTrabajoEsUnPdfNuevoQueSeNombra)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed here";
+    // The program's own job, writing PDF files into "Datos y Resultados".
+    modImprimir::ServiciosDeImpresora().Trabajo = modImprimir::ServiciosImpresoraDelSistema().Trabajo;
+    const QString antes = modTesmora::RutaDatosResultados;
+    const QString carpeta = dir.filePath(QStringLiteral("Datos y Resultados"));
+    QDir().mkpath(carpeta);
+    modTesmora::RutaDatosResultados = carpeta;
+    const auto ruta = [&carpeta](const char *nombre) { return QDir(carpeta).filePath(QString::fromUtf8(nombre)); };
+    // A file of the window's name stands there already.
+    const QByteArray viejo = "%PDF-1.4 el informe de ayer";
+    {
+        QFile f(ruta("Informe Técnico [1].pdf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(viejo);
+    }
+    auto *v = new VentanaInforme(QStringLiteral("4"), 70);
+    auto *otra = new VentanaInforme(QStringLiteral("4"), 5);
+    otra->setCaption(QStringLiteral("Informe Técnico [2]"));
+    const auto imprimirDesdeLaBarra = [this](Formulario *ventana) {
+        ventana->Mostrar();
+        mdi->Actualizar();
+        for (QAction *a : mdi->findChild<QToolBar *>()->actions())
+            if (a->objectName() == QStringLiteral("Imprimir"))
+                a->trigger();
+    };
+
+    // Each print a file of its own, never the one that stood; the status
+    // bar names it.
+    const QString aviso = QStringLiteral("Documento impreso en el archivo: ");
+    imprimirDesdeLaBarra(v);
+    EXPECT_EQ(mdi->TextoPanel(2), aviso + ruta("Informe Técnico [1] (2).pdf"));
+    imprimirDesdeLaBarra(v);
+    EXPECT_EQ(mdi->TextoPanel(2), aviso + ruta("Informe Técnico [1] (3).pdf"));
+    imprimirDesdeLaBarra(otra);
+    EXPECT_EQ(mdi->TextoPanel(2), aviso + ruta("Informe Técnico [2].pdf"));
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_TRUE(Guion::Mostrados().isEmpty()) << Guion::Textos().join(u'|').toStdString();
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("Informe Técnico [1] (2).pdf"), QStringLiteral("Informe Técnico [1] (3).pdf"),
+                           QStringLiteral("Informe Técnico [1].pdf"), QStringLiteral("Informe Técnico [2].pdf")}));
+    {
+        QFile f(ruta("Informe Técnico [1].pdf"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), viejo);
+    }
+    for (const char *nombre : {"Informe Técnico [1] (2).pdf", "Informe Técnico [1] (3).pdf"}) {
+        const QStringList p = PaginasPdf(ruta(nombre));
+        ASSERT_EQ(p.size(), 2) << nombre;
+        EXPECT_TRUE(p[1].contains(QStringLiteral("Página 2 de 2"))) << nombre;
+    }
+    EXPECT_EQ(PaginasPdf(ruta("Informe Técnico [2].pdf")).size(), 1);
+
+    // A file that cannot be written: the print-error message with its cause,
+    // no file left behind and nothing named.
+    prueba::CarpetaQueFalla falla(prueba::CarpetaQueFalla::Limitado, dir.filePath(QStringLiteral("llena")),
+                                  QStringLiteral("Informe Técnico [1].pdf"), viejo);
+    if (falla.Disponible()) {
+        modTesmora::RutaDatosResultados = dir.filePath(QStringLiteral("llena"));
+        Guion::Limpiar();
+        imprimirDesdeLaBarra(v);
+        EXPECT_EQ(Guion::Textos(), QStringList{QStringLiteral("No se pudo imprimir el documento debido al siguiente "
+                                                              "error: ") + falla.Causa()});
+        EXPECT_EQ(falla.Archivos(), QStringList{QStringLiteral("Informe Técnico [1].pdf")});
+        EXPECT_EQ(falla.Contenido(), viejo);
+        EXPECT_EQ(mdi->TextoPanel(2), QString());
+    }
+    modTesmora::RutaDatosResultados = antes;
 }
 
 TEST_F(Impresion, CancelarMuestraElMensajeYNoImprime)
