@@ -68,6 +68,20 @@ public:
         lienzo_.Fuente = fuente;
         lienzo_.CurrentX = x;
     }
+    // Whether row r (not a title) fits where the position stands: its line
+    // ends above the footer band, and, when one of the band's columns
+    // first to last prints a tag field in it, above the break limit, as
+    // every further line of that field must (SiguienteLineaDeCampo). With
+    // the fonts the page setup offers a line starting at the break limit
+    // ends above the footer band, so only a taller font changes the pages.
+    bool CabeFila(const GridModel &grid, int r, int primera, int ultima, int C) const
+    {
+        bool campo = false;
+        for (int col = primera; col <= ultima && !campo; ++col)
+            campo = grid.ColWidth(col) >= 1 && col >= 0 && col <= C &&
+                    static_cast<std::int64_t>(grid.RowData(r)) * grid.ColData(col) > 0;
+        return lienzo_.CurrentY + lienzo_.TextHeight() <= (campo ? m_.L : m_.PieTop);
+    }
     void Ajuste()
     {
         if (o_.enPapel)
@@ -126,6 +140,22 @@ OpcionesDisposicion OpcionesDisposicion::Programa()
 }
 
 QStringList CamposEtiqueta(const GridModel &grid) { return grid.TagFields(); }
+
+QString HojaInsuficiente(const OpcionesDisposicion &o)
+{
+    const ImagenesPagina &img = o.imagenes ? *o.imagenes : ImagenesPagina::Programa();
+    const MedidorTexto &medidor = o.medidor ? *o.medidor : static_cast<const MedidorTexto &>(MedidorReferencia::Instancia());
+    const QSizeF papel = o.papel.isEmpty() ? TamanoPapelMm(o.pagina.TamanoPapel, o.pagina.Orientacion) : o.papel;
+    const MedidasPagina m = CalcularMedidas(o.pagina, img.AltoLogo, img.AltoPie, o.altoSuperficie, papel);
+    const bool cabeMarco = m.PW >= AnchoMarco(medidor, img, o.pagina.MargenIzquierdo);
+    const bool cabeLinea = m.T + medidor.Alto(o.pagina.Fuente) <= m.L;
+    if (cabeMarco && cabeLinea)
+        return {};
+    return QStringLiteral("La hoja elegida (%1 × %2 mm) es demasiado pequeña para los márgenes y el marco de la "
+                          "página: elija una hoja mayor o márgenes menores.")
+        .arg(qRound(papel.width()))
+        .arg(qRound(papel.height()));
+}
 
 DocumentoPaginas DisponerInforme(const GridModel &grid, const QString &caption, const OpcionesDisposicion &o)
 {
@@ -187,6 +217,14 @@ DocumentoPaginas DisponerInforme(const GridModel &grid, const QString &caption, 
                     pg.Ajuste();
                 }
                 l.CurrentX = c.MargenIzquierdo;
+                if (!titulo && !paginaVacia && !pg.CabeFila(grid, r, primera, ultima, C)) {
+                    // Its line would reach the footer band, or, for a row
+                    // with a tag-field cell, not end above the break limit.
+                    pg.NuevaPagina();
+                    pg.Marco();
+                    l.Fuente.Negrita = c.Fuente.Negrita;
+                    paginaVacia = true;
+                }
                 if (titulo) {
                     const QStringList lineas = grid.TextMatrix(r, 0).split(QStringLiteral("\r\n"));
                     const double h = l.TextHeight(lineas.first());

@@ -26,7 +26,11 @@
 //   - columns 0 and 1 follow the page setup's alignment, the others are
 //     right-aligned;
 //   - a row starts a new page when the position is below the break limit
-//     (on paper: at or below it).
+//     (on paper: at or below it), and, with a report font taller than the
+//     top margin, also when its line would reach the footer band; a row
+//     with a tag-field cell goes on the next page when its first line would
+//     not end above the break limit, as every further line of the cell.
+//     A line that does not fit even at the body top is printed there.
 //
 // Chart page (for the chart window): the company name centred on the paper,
 // an empty line, the chart's title lines centred and bold, two empty lines,
@@ -62,6 +66,13 @@ struct OpcionesDisposicion {
 
 // The tag fields of a report grid: field 0 is ".", field k the k-th text.
 QStringList CamposEtiqueta(const GridModel &grid);
+
+// Why the sheet of `o` cannot hold framed pages, or empty when it can: the
+// area between the margins must hold the frame (header logo, footer lines)
+// across, and the body must hold one line of the report font between its top
+// and the break limit. A sheet chosen for a print job may be smaller than
+// any the page setup offers.
+QString HojaInsuficiente(const OpcionesDisposicion &o);
 
 // The pages of a report grid held by the window captioned `caption`.
 // Raises ErrorEjecucion (9 when a row asks for a tag field the grid lacks).

@@ -27,6 +27,7 @@ namespace {
 const QString kErrorImpresion = QStringLiteral("No se pudo imprimir el documento debido al siguiente error: ");
 const QString kCancelado = QStringLiteral("Se seleccionó Cancelar.");
 const QString kFalloTrabajo = QStringLiteral("La impresora no aceptó el trabajo de impresión.");
+constexpr int kErrorHoja = 482;  // the printer's sheet cannot take the pages
 const QString kImpresoEnArchivo = QStringLiteral("Documento impreso en el archivo: ");
 
 // The hourglass and the status text while it lives; both restored on every
@@ -226,6 +227,11 @@ void ImprimirDocumento(const DocumentoImprimible &documento)
                                                  medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
                                                  o.pagina.Fuente.Tamano);
             MedirImagenes();
+            // A sheet too small for the margins and the frame gets no pages:
+            // they would run off it or into the footer, one row a page.
+            const QString insuficiente = HojaInsuficiente(o);
+            if (!insuficiente.isEmpty())
+                throw ErrorEjecucion(kErrorHoja, insuficiente);
             DocumentoPaginas paginas;
             try {
                 paginas = Disponer(documento, o);

@@ -2,6 +2,8 @@
 
 #include "platform/DatosEmpresa.h"
 
+#include <algorithm>
+
 QString TextoFabricante() { return QStringLiteral("PELVANOR S.A."); }
 
 QString TextoContacto() { return DatosEmpresa::Telefonos + QStringLiteral(" - ") + DatosEmpresa::Web; }
@@ -47,4 +49,17 @@ void DibujarMarcoPagina(LienzoPagina &destino, const ConfiguracionPagina &c, con
     destino.Linea(QPointF(x, yPie - 1), QPointF(destino.ScaleWidth() - c.MargenDerecho, yPie - 1), Qt::black);
     destino.CurrentX = x0;
     destino.CurrentY = y0;
+}
+
+double AnchoMarco(const MedidorTexto &medidor, const ImagenesPagina &imagenes, double x)
+{
+    const FuenteTexto pie{QStringLiteral("Arial"), 8, false, false, false, false};
+    FuenteTexto negrita = pie;
+    negrita.Negrita = true;
+    // As DibujarMarcoPagina writes them.
+    const double primera = imagenes.AnchoIcono + 2 + medidor.Ancho(negrita, TextoFabricante()) + 2 +
+                           medidor.Ancho(pie, DatosEmpresa::NumeroTributario) + 2 +
+                           medidor.Ancho(pie, DatosEmpresa::Direccion);
+    const double segunda = medidor.Ancho(pie, TextoContacto());
+    return std::max({imagenes.AnchoLogo - x, primera, segunda});
 }

@@ -21,3 +21,10 @@ QString TextoContacto();
 // and the line width is that of the frame.
 void DibujarMarcoPagina(LienzoPagina &destino, const ConfiguracionPagina &c, const ImagenesPagina &imagenes, double x,
                         double y, double ancho, double alto);
+
+// How far right of the area's left edge the frame reaches: the header logo
+// (centred on the middle between the paper's left edge and the area's right
+// end, so it needs an area that ends at least its width from the paper's
+// left edge) and the two footer lines. A sheet whose area ends before this
+// cannot hold the frame.
+double AnchoMarco(const MedidorTexto &medidor, const ImagenesPagina &imagenes, double x);

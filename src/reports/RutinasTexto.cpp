@@ -1,6 +1,7 @@
 #include "reports/RutinasTexto.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -11,6 +12,18 @@ void CalcularAnchoColumnas(const LienzoPagina &destino, std::vector<float> &anch
 }
 
 namespace {
+// Where the characters of a line end, as a user sees them: an accented
+// letter, an emoji or a flag made of several code points is one character
+// and is never split.
+QList<qsizetype> FinesDeCaracter(const QString &linea)
+{
+    QList<qsizetype> fines;
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, linea);
+    while (f.toNextBoundary() > 0)
+        fines << f.position();
+    return fines;
+}
+
 // The pieces of one line that fit in `espacio`: broken at the last blank that
 // leaves the piece within the room (the blanks at the break are dropped), a
 // word wider than the room broken where it reaches the margin. Every piece
@@ -23,16 +36,21 @@ QStringList PartirLinea(const LienzoPagina &destino, QString linea, double espac
             piezas << linea;
             break;
         }
-        qsizetype n = 0;  // the longest beginning that fits
-        while (n < linea.size() && destino.TextWidth(linea.left(n + 1)) <= espacio)
-            ++n;
+        const QList<qsizetype> fines = FinesDeCaracter(linea);
+        qsizetype n = 0;  // the longest beginning that fits, in code units
+        for (const qsizetype fin : fines) {
+            if (destino.TextWidth(linea.left(fin)) > espacio)
+                break;
+            n = fin;
+        }
         qsizetype corte = n;
         for (qsizetype b = n; b > 0; --b)
             if (linea.at(b) == u' ') {
                 corte = b;
                 break;
             }
-        corte = std::max<qsizetype>(corte, 1);
+        if (corte == 0)
+            corte = fines.isEmpty() ? linea.size() : fines.first();
         QString pieza = linea.left(corte);
         while (pieza.size() > 1 && pieza.back() == u' ')
             pieza.chop(1);

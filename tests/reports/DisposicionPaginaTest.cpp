@@ -395,3 +395,168 @@ TEST(DisposicionPagina, CampoDeMuchasLineasSigueEnLaPaginaSiguiente)
         EXPECT_TRUE(Buscar(Textos(d.paginas[1]), QStringLiteral("Página 2 de 2")));
     }
 }
+
+TEST(DisposicionPagina, UnaFilaCuyaLineaLlegariaAlPieVaALaPaginaSiguiente)
+{
+    // A report font of 72 points (36 mm a line here) under a 20 mm top
+    // margin: T = 20 + 20 + 4 = 44, L = 279 - 15 - 20 - 8 = 236, the footer
+    // band from 256. Rows start at 44 + 36k; the sixth (k = 5) starts at 224,
+    // above the limit, but would end at 260, in the footer band. It goes on
+    // page 2 at the body top, a tag-field row with its label, and the next
+    // row follows it.
+    struct Caso {
+        const char *nombre;
+        bool campo;  // row 5 is a header row: label in column 0, tag field 1 in column 1
+    } casos[] = {{"simple", false}, {"campo", true}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        GridModel g;
+        Llenar(g, 7, 2, [](int r, int c) { return c == 0 ? QString(QChar(u'A' + r)) : QString(); });
+        g.setTagFields({QStringLiteral("."), QStringLiteral("x")});
+        if (k.campo)
+            g.MarcarFilaCampo(5, 1);
+        OpcionesDisposicion o = Opciones();
+        o.pagina.MargenSuperior = 20;
+        o.pagina.Fuente.Tamano = 72;
+        const DocumentoPaginas d = DisponerInforme(g, QString(), o);
+        ASSERT_EQ(d.paginas.size(), 2);
+        const QVector<Texto> p1 = Textos(d.paginas[0]), p2 = Textos(d.paginas[1]);
+        ASSERT_TRUE(Buscar(p1, QStringLiteral("E")));
+        EXPECT_DOUBLE_EQ(Buscar(p1, QStringLiteral("E"))->y, 188);
+        EXPECT_FALSE(Buscar(p1, QStringLiteral("F")));
+        ASSERT_TRUE(Buscar(p2, QStringLiteral("F")));
+        EXPECT_DOUBLE_EQ(Buscar(p2, QStringLiteral("F"))->y, 44);
+        if (k.campo) {
+            ASSERT_TRUE(Buscar(p2, QStringLiteral("x")));
+            EXPECT_DOUBLE_EQ(Buscar(p2, QStringLiteral("x"))->y, 44);
+        }
+        EXPECT_DOUBLE_EQ(Buscar(p2, QStringLiteral("G"))->y, 80);
+        for (const QVector<Texto> *p : {&p1, &p2})
+            for (const Texto &t : *p)
+                EXPECT_LE(t.y + 36, 256) << t.texto.toStdString();
+    }
+}
+
+TEST(DisposicionPagina, UnaFilaDeCampoCuyaPrimeraLineaPasaElLimiteVaALaPaginaSiguiente)
+{
+    // With the report font of 10 points: row r starts at 39 + 5r, so row 40
+    // starts at 239, above the limit L = 241. A plain row stays there, as
+    // the limit allows; a header row there would end at 244, below the
+    // limit, and goes on page 2 as every further line of its field would,
+    // its label with it.
+    for (const bool campo : {false, true}) {
+        SCOPED_TRACE(campo);
+        GridModel g;
+        Llenar(g, 43, 2, [](int r, int c) { return c == 0 ? QStringLiteral("f%1").arg(r) : QString(); });
+        g.setTagFields({QStringLiteral("."), QStringLiteral("campo")});
+        if (campo)
+            g.MarcarFilaCampo(40, 1);
+        const DocumentoPaginas d = DisponerInforme(g, QString(), Opciones());
+        ASSERT_EQ(d.paginas.size(), 2);
+        const QVector<Texto> p1 = Textos(d.paginas[0]), p2 = Textos(d.paginas[1]);
+        EXPECT_DOUBLE_EQ(Buscar(p1, QStringLiteral("f39"))->y, 234);
+        if (campo) {
+            EXPECT_FALSE(Buscar(p1, QStringLiteral("f40")));
+            EXPECT_DOUBLE_EQ(Buscar(p2, QStringLiteral("f40"))->y, 39);
+            EXPECT_DOUBLE_EQ(Buscar(p2, QStringLiteral("campo"))->y, 39);
+            EXPECT_DOUBLE_EQ(Buscar(p2, QStringLiteral("f41"))->y, 44);
+        } else {
+            EXPECT_DOUBLE_EQ(Buscar(p1, QStringLiteral("f40"))->y, 239);
+            EXPECT_DOUBLE_EQ(Buscar(p2, QStringLiteral("f41"))->y, 39);
+        }
+    }
+}
+
+TEST(DisposicionPagina, UnaLineaQueNoCabeNiArribaSeImprimeAhi)
+{
+    // 500 points: a 250 mm line never fits between T = 39 and L = 241. Each
+    // row is printed at the body top of a page of its own, so the pages stay
+    // as many as the rows.
+    GridModel g;
+    Llenar(g, 3, 1, [](int r, int) { return QString(QChar(u'A' + r)); });
+    OpcionesDisposicion o = Opciones();
+    o.pagina.Fuente.Tamano = 500;
+    const DocumentoPaginas d = DisponerInforme(g, QString(), o);
+    ASSERT_EQ(d.paginas.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QVector<Texto> p = Textos(d.paginas[i]);
+        ASSERT_EQ(p.size(), 1) << i;
+        EXPECT_EQ(p[0].texto, QString(QChar(u'A' + i)));
+        EXPECT_DOUBLE_EQ(p[0].y, 39);
+    }
+}
+
+TEST(DisposicionPagina, UnaHojaDebeTenerSitioParaElMarcoYUnaLinea)
+{
+    // The frame reaches 126.4 mm right of the left margin here: the contact
+    // line of 79 characters in Arial 8 (1.6 mm each), wider than the first
+    // footer line (3.7 + 2 + 13 × 1.6 + 2 + 17 × 1.6 + 2 + 33 × 1.6 = 110.5)
+    // and the logo (90 - 15 = 75). With 15 mm margins the sheet must be
+    // 156.4 mm wide. One line (5 mm at 10 points, 36 at 72) must fit between
+    // T = 39 and L = height - 38: at 10 points the sheet must be 82 mm high.
+    struct Caso {
+        double ancho, alto;
+        double tamano;
+        double altoSuperficie;
+        bool cabe;
+    } casos[] = {
+        {216, 279, 10, 0, true},     {216, 356, 10, 0, true},     {279, 216, 10, 0, true},
+        {156.4, 279, 10, 0, true},   {156.3, 279, 10, 0, false},  {216, 82, 10, 0, true},
+        {216, 81.9, 10, 0, false},   {216, 113, 72, 0, true},     {216, 112.9, 72, 0, false},
+        {216, 279, 10, 81.9, false},  // a printer whose printable height is too small
+        {105, 74, 10, 0, false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(testing::Message() << k.ancho << " x " << k.alto << " at " << k.tamano);
+        OpcionesDisposicion o = Opciones();
+        o.papel = QSizeF(k.ancho, k.alto);
+        o.altoSuperficie = k.altoSuperficie;
+        o.pagina.Fuente.Tamano = k.tamano;
+        EXPECT_EQ(HojaInsuficiente(o).isEmpty(), k.cabe);
+    }
+    OpcionesDisposicion o = Opciones();
+    o.papel = QSizeF(105, 74);
+    EXPECT_EQ(HojaInsuficiente(o), QStringLiteral("La hoja elegida (105 × 74 mm) es demasiado pequeña para los márgenes "
+                                                  "y el marco de la página: elija una hoja mayor o márgenes menores."));
+}
+
+TEST(DisposicionPagina, CadaConfiguracionQueSeLeeCabeEnSuPropiaHoja)
+{
+    // With the program's pictures and measurer: the widest margins the
+    // settings keep (left + right 100 mm, twice the top plus the bottom
+    // 150 mm), either paper and orientation, fonts from 1 to 72 points: the
+    // preview's and the page setup's own sheet always take the pages.
+    const struct {
+        float superior, inferior, izquierdo, derecho;
+    } margenes[] = {{15, 15, 15, 15}, {10, 10, 50, 50}, {10, 130, 0, 100}, {70, 10, 100, 0}, {50, 50, 10, 10}};
+    for (const auto &mg : margenes)
+        for (const std::int32_t papel : {1, 5})
+            for (const std::int32_t orientacion : {1, 2})
+                for (const double tamano : {1.0, 10.0, 72.0}) {
+                    OpcionesDisposicion o;
+                    o.pagina.MargenSuperior = mg.superior;
+                    o.pagina.MargenInferior = mg.inferior;
+                    o.pagina.MargenIzquierdo = mg.izquierdo;
+                    o.pagina.MargenDerecho = mg.derecho;
+                    o.pagina.TamanoPapel = papel;
+                    o.pagina.Orientacion = orientacion;
+                    o.pagina.Fuente.Tamano = tamano;
+                    EXPECT_EQ(HojaInsuficiente(o), QString())
+                        << mg.superior << '/' << mg.inferior << '/' << mg.izquierdo << '/' << mg.derecho << ' ' << papel
+                        << ' ' << orientacion << ' ' << tamano;
+                }
+    // The small sheets a print dialog offers: A5 either way and A6 lying
+    // take them with 15 mm margins; A6 standing (75 mm between the margins)
+    // and A7 do not.
+    const struct {
+        QPageSize::PageSizeId hoja;
+        bool apaisada, cabe;
+    } hojas[] = {{QPageSize::A5, false, true}, {QPageSize::A5, true, true},  {QPageSize::A6, true, true},
+                 {QPageSize::A6, false, false}, {QPageSize::A7, false, false}, {QPageSize::A7, true, false}};
+    for (const auto &h : hojas) {
+        OpcionesDisposicion o;
+        o.papel = PapelDeLaHoja(QPageSize(h.hoja), h.apaisada);
+        o.enPapel = true;
+        EXPECT_EQ(HojaInsuficiente(o).isEmpty(), h.cabe) << QPageSize(h.hoja).name().toStdString() << ' ' << h.apaisada;
+    }
+}

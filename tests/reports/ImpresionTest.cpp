@@ -514,6 +514,66 @@ TEST_F(Impresion, LaHojaElegidaEnElDialogoGobiernaElTrabajo)
     EXPECT_TRUE(Guion::Mostrados().isEmpty()) << Guion::Textos().join(u'|').toStdString();
 }
 
+TEST_F(Impresion, UnaHojaDemasiadoPequenaNoImprimeNadaYLoDice)
+{
+    VentanaInforme v(QStringLiteral("4"), 70);
+    v.grid.setRows(72);
+    v.grid.setTagFields({QStringLiteral("."), QStringLiteral("Cliente de prueba")});
+    v.grid.MarcarFilaCampo(71, 1);
+    DocumentoPaginas impresas;
+    modImprimir::ServiciosDeImpresora().Trabajo = [&](QPrinter &, const DocumentoPaginas &d, int) {
+        ++dialogos;  // counts the jobs here
+        impresas = d;
+        return true;
+    };
+    QPageSize hoja;
+    bool apaisada = false;
+    modImprimir::ServiciosDeImpresora().Dialogo = [&](QPrinter &impresora) {
+        impresora.setPageSize(hoja);
+        impresora.setPageOrientation(apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
+        return true;
+    };
+
+    // A7 lying: its body has no room below the logo (T = 35.9 mm, L = 35.5).
+    hoja = QPageSize(QPageSize::A7);
+    apaisada = true;
+    modImprimir::Imprimir(&v);
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(Guion::Textos(), QStringList{QStringLiteral("No se pudo imprimir el documento debido al siguiente error: "
+                                                          "La hoja elegida (105 × 74 mm) es demasiado pequeña para los "
+                                                          "márgenes y el marco de la página: elija una hoja mayor o "
+                                                          "márgenes menores.")});
+    EXPECT_EQ(Guion::Mostrados()[0].estilo, vb::vbExclamation);
+    Restaurado();
+
+    // A5 standing takes the pages: each within the sheet, the body above the
+    // footer band.
+    Guion::Limpiar();
+    hoja = QPageSize(QPageSize::A5);
+    apaisada = false;
+    modImprimir::Imprimir(&v);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_TRUE(Guion::Mostrados().isEmpty()) << Guion::Textos().join(u'|').toStdString();
+    const MedidorTexto &medidor = MedidorReferencia::Instancia();
+    const double pie = 210 - 15 - ImagenesPagina::Programa().AltoPie;
+    ASSERT_GT(impresas.paginas.size(), 2);
+    for (const Pagina &p : impresas.paginas) {
+        EXPECT_NEAR(p.tamano.width(), 148, 0.5);
+        for (const OperacionPagina &op : p.operaciones) {
+            if (op.tipo != OperacionPagina::Tipo::Texto)
+                continue;
+            const double derecha = op.posicion.x() + medidor.Ancho(op.fuente, op.texto);
+            const double abajo = op.posicion.y() + medidor.Alto(op.fuente);
+            EXPECT_GE(op.posicion.x(), 0) << op.texto.toStdString();
+            EXPECT_LE(derecha, 148) << op.texto.toStdString();
+            EXPECT_LE(abajo, 210) << op.texto.toStdString();
+            const bool delMarco = op.fuente.Nombre == QStringLiteral("Arial") || op.texto.startsWith(QStringLiteral("Página "));
+            if (!delMarco)
+                EXPECT_LE(abajo, pie) << op.texto.toStdString();
+        }
+    }
+}
+
 TEST_F(Impresion, UnPdfQueNoSePuedeEscribirDejaElViejoYLoDiceUnaVez)
 {
     VentanaInforme v(QStringLiteral("4"), 70);

@@ -186,6 +186,8 @@ TEST(RutinasTexto, AnchoDeColumnasEnLaPagina)
 
 TEST(RutinasTexto, AjustarTextoSigueEnLaLineaSiguienteSinPerderNada)
 {
+    const QString kFamilia = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString kBandera = QStringLiteral("\U0001F1EA\U0001F1F8");
     const MedidorFijo medidor;
     const ConfiguracionPagina c;  // right margin 15: the line may run to x = 201
     const auto L = [](std::initializer_list<const char *> l) {
@@ -207,6 +209,12 @@ TEST(RutinasTexto, AjustarTextoSigueEnLaLineaSiguienteSinPerderNada)
         {185, QStringLiteral("uno dos  tres cuatro"), L({"uno dos", "tres", "cuatro"})},
         {185, QStringLiteral("uno\r\n\r\ndos"), L({"uno", "", "dos"})},           // an empty line stays
         {195, QString(), {}},
+        // Characters as a user sees them are never split: a family of three
+        // joined emoji (8 code units, 16 mm here), a flag, a letter with its
+        // combining accent.
+        {195, QStringLiteral("AB") + kFamilia, QStringList{QStringLiteral("AB"), kFamilia}},
+        {201, kFamilia + QStringLiteral("X") + kBandera, QStringList{kFamilia, QStringLiteral("X"), kBandera}},
+        {193, QStringLiteral("xe\u0301e\u0301"), QStringList{QStringLiteral("xe\u0301"), QStringLiteral("e\u0301")}},
     };
     for (const Caso &k : casos) {
         LienzoPagina l(medidor, QSizeF(216, 279));
