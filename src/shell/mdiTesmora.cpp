@@ -36,6 +36,38 @@
 namespace {
 QPointer<mdiTesmora> g_instancia;
 
+// The wide text panel: a text longer than the panel shows with its middle
+// left out, so both of its ends stay in sight (a file written ends in its
+// number), and whole in the panel's tooltip.
+class PanelTexto : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setTextoCompleto(const QString &texto)
+    {
+        completo_ = texto;
+        Recortar();
+    }
+    QString TextoCompleto() const { return completo_; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QLabel::resizeEvent(e);
+        Recortar();
+    }
+
+private:
+    void Recortar()
+    {
+        const int ancho = std::max(0, contentsRect().width() - 2 * margin() - 2 * std::max(0, indent()) - 4);
+        const QString visto = fontMetrics().elidedText(completo_, Qt::ElideMiddle, ancho);
+        if (visto != text())
+            setText(visto);
+        setToolTip(visto == completo_ ? QString() : completo_);
+    }
+    QString completo_;
+};
+
 // The MDI area paints the program's background picture behind the children,
 // centred in the area at 0.6 of its size, drawn at the size shown (never
 // scaled from a smaller picture) and drawn again when the area is resized.
@@ -385,7 +417,7 @@ void mdiTesmora::crearEstado()
     QStatusBar *barra = statusBar();
     barra->setObjectName(QStringLiteral("stbStatusBar"));
     for (int i = 1; i <= 6; ++i) {
-        paneles_[i] = new QLabel(this);
+        paneles_[i] = i == 2 ? new PanelTexto(this) : new QLabel(this);
         paneles_[i]->setObjectName(QStringLiteral("panel%1").arg(i));
         paneles_[i]->setFrameShape(QFrame::Panel);
         paneles_[i]->setFrameShadow(QFrame::Sunken);
@@ -423,11 +455,18 @@ void mdiTesmora::mostrarTeclas()
 
 void mdiTesmora::setTextoPanel(int panel, const QString &texto)
 {
-    if (panel >= 1 && panel <= 6)
+    if (panel == 2)
+        static_cast<PanelTexto *>(paneles_[2])->setTextoCompleto(texto);
+    else if (panel >= 1 && panel <= 6)
         paneles_[panel]->setText(texto);
 }
 
-QString mdiTesmora::TextoPanel(int panel) const { return panel >= 1 && panel <= 6 ? paneles_[panel]->text() : QString(); }
+QString mdiTesmora::TextoPanel(int panel) const
+{
+    if (panel == 2)
+        return static_cast<const PanelTexto *>(paneles_[2])->TextoCompleto();
+    return panel >= 1 && panel <= 6 ? paneles_[panel]->text() : QString();
+}
 
 Formulario *mdiTesmora::VentanaActiva() const
 {

@@ -374,3 +374,26 @@ TEST_F(Principal, BackgroundPictureIsDrawnSharpAndRoundAtTheSizeShown)
                 ++lejanos;
     EXPECT_LE(lejanos, lado);
 }
+
+TEST_F(Principal, TheWideTextPanelKeepsBothEndsOfALongTextInSight)
+{
+    mdi->resize(1024, 768);
+    QApplication::processEvents();
+    auto *panel = mdi->findChild<QLabel *>(QStringLiteral("panel2"));
+    ASSERT_TRUE(panel);
+    const QString largo = QStringLiteral("Documento impreso en el archivo: /home/usuario/Datos y Resultados/") +
+                          QString(200, u'x') + QStringLiteral(" [1] (2).pdf");
+    mdi->setTextoPanel(2, largo);
+    EXPECT_EQ(mdi->TextoPanel(2), largo);
+    // The middle is left out; the start and the number at the end show, and
+    // the tooltip has it whole.
+    EXPECT_TRUE(panel->text().startsWith(QStringLiteral("Documento impreso"))) << panel->text().toStdString();
+    EXPECT_TRUE(panel->text().endsWith(QStringLiteral("[1] (2).pdf"))) << panel->text().toStdString();
+    EXPECT_TRUE(panel->text().contains(QChar(0x2026)));
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
+    EXPECT_EQ(panel->toolTip(), largo);
+    // A text that fits shows whole, without a tooltip.
+    mdi->setTextoPanel(2, QStringLiteral("Imprimiendo...."));
+    EXPECT_EQ(panel->text(), QStringLiteral("Imprimiendo...."));
+    EXPECT_EQ(panel->toolTip(), QString());
+}
