@@ -117,6 +117,7 @@ SelectorFuente::SelectorFuente(const Fuente &inicial, int minimo, int maximo, QW
 {
     setObjectName(QStringLiteral("SelectorFuente"));
     setWindowTitle(kTitulo);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     QStringList caras = Caras();
@@ -151,6 +152,12 @@ SelectorFuente::SelectorFuente(const Fuente &inicial, int minimo, int maximo, QW
     lblEjemplo->setObjectName(QStringLiteral("lblEjemplo"));
     lblEjemplo->setAlignment(Qt::AlignCenter);
     lblEjemplo->setMinimumHeight(60);
+    {
+        QFont inicio = lblEjemplo->font();
+        if (inicial.Tamano > 0)
+            inicio.setPointSizeF(inicial.Tamano);
+        lblEjemplo->setFont(inicio);
+    }
     auto *capaEjemplo = new QVBoxLayout(ejemplo);
     capaEjemplo->addWidget(lblEjemplo);
 
@@ -252,10 +259,12 @@ void SelectorFuente::MostrarEjemplo()
     const int estilo = std::max(0, lstEstilos->currentRow());
     f.setBold(estilo >= 2);
     f.setItalic(estilo % 2 == 1);
+    // A size the dialog does not take leaves the sample at the last one shown
+    // (at first the starting size, even outside the range).
     if (const std::optional<double> puntos = LeerTamano(txtTamano->text(), minimo_, maximo_))
         f.setPointSizeF(*puntos);
     else
-        f.setPointSizeF(minimo_);
+        f.setPointSizeF(lblEjemplo->font().pointSizeF());
     lblEjemplo->setFont(f);
 }
 

@@ -226,7 +226,15 @@ DocumentoPaginas DisponerInforme(const GridModel &grid, const QString &caption, 
                     paginaVacia = true;
                 }
                 if (titulo) {
-                    const QStringList lineas = grid.TextMatrix(r, 0).split(QStringLiteral("\r\n"));
+                    // A line wider than the sheet would run off it however
+                    // it is centred: it is broken to the printable width, in
+                    // bold as it prints.
+                    QStringList lineas;
+                    l.Fuente.Negrita = true;
+                    const double cabeEnHoja = m.PW + 2 * std::min(c.MargenIzquierdo, c.MargenDerecho);
+                    for (const QString &linea : grid.TextMatrix(r, 0).split(QStringLiteral("\r\n")))
+                        lineas << (l.TextWidth(linea) > cabeEnHoja ? PartirLinea(l, linea, m.PW) : QStringList{linea});
+                    l.Fuente.Negrita = c.Fuente.Negrita;
                     const double h = l.TextHeight(lineas.first());
                     const bool cabe = l.CurrentY + h * static_cast<double>(lineas.size() + 1) <= m.L;
                     // A title that does not fit even on an empty page is

@@ -15,7 +15,9 @@
 //     line by line, preceded by an empty line unless it is the first row; it
 //     moves to the next page when it and one more line do not fit above the
 //     break limit; one that does not fit even on an empty page is printed
-//     there all the same;
+//     there all the same; a title line wider than the sheet (a small sheet
+//     of a print job) is broken at blanks to the printable width, each
+//     piece centred;
 //   - a tag-field cell (row data × column data > 0) prints field `row data`
 //     of the grid's tag fields, wrapped at the right margin; a missing field is
 //     runtime error 9; its lines go on over the next pages, line by line,

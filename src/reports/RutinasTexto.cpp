@@ -24,10 +24,8 @@ QList<qsizetype> FinesDeCaracter(const QString &linea)
     return fines;
 }
 
-// The pieces of one line that fit in `espacio`: broken at the last blank that
-// leaves the piece within the room (the blanks at the break are dropped), a
-// word wider than the room broken where it reaches the margin. Every piece
-// holds at least one character, so nothing of the line is lost.
+}  // namespace
+
 QStringList PartirLinea(const LienzoPagina &destino, QString linea, double espacio)
 {
     QStringList piezas;
@@ -62,7 +60,6 @@ QStringList PartirLinea(const LienzoPagina &destino, QString linea, double espac
     }
     return piezas;
 }
-}  // namespace
 
 void AjustarTexto(LienzoPagina &destino, const ConfiguracionPagina &c, const QString &texto, double ancho,
                   const std::function<void()> &siguienteLinea)

@@ -16,6 +16,13 @@ class GridModel;
 void CalcularAnchoColumnas(const LienzoPagina &destino, std::vector<float> &anchos, const GridModel &grid,
                            std::int16_t &espacio);
 
+// The pieces of one line (no line break in it) that fit in `espacio` mm in
+// the destination's font: broken at the last blank that leaves the piece
+// within the room (the blanks at the break are dropped), a word wider than
+// the room broken where it reaches it, never inside a character as a user
+// sees it. Every piece holds at least one character: nothing is lost.
+QStringList PartirLinea(const LienzoPagina &destino, QString linea, double espacio);
+
 // Prints `texto` from the current position, each of its lines starting at
 // the same x and wrapped at the right margin (`ancho` is the paper width):
 // a line too long for the room goes on over as many lines as it needs,

@@ -560,3 +560,34 @@ TEST(DisposicionPagina, CadaConfiguracionQueSeLeeCabeEnSuPropiaHoja)
         EXPECT_EQ(HojaInsuficiente(o).isEmpty(), h.cabe) << QPageSize(h.hoja).name().toStdString() << ' ' << h.apaisada;
     }
 }
+
+TEST(DisposicionPagina, UnTituloMasAnchoQueLaHojaSeParteEntreLosMargenes)
+{
+    // Ten words of 9 letters: 99 characters, 198 mm. On a sheet 148 mm wide
+    // (PW = 118) centring it would run it off both edges: it is broken after
+    // the sixth word (59 characters, 118 mm) and each piece centred. On
+    // letter it fits the sheet (216 mm) and stays one line, centred
+    // between the margins as ever, reaching into them.
+    const QString palabra = QStringLiteral("abcdefghi");
+    const QString titulo = QStringList(10, palabra).join(u' ');
+    GridModel g;
+    Llenar(g, 2, 1, [](int, int) { return QStringLiteral("x"); });
+    Titulo(g, 0, titulo);
+    {
+        OpcionesDisposicion o = Opciones();
+        o.papel = QSizeF(148, 210);
+        const QVector<Texto> t = Textos(DisponerInforme(g, QString(), o).paginas[0]);
+        ASSERT_EQ(t.size(), 3);
+        EXPECT_EQ(t[0].texto, QStringList(6, palabra).join(u' '));
+        EXPECT_DOUBLE_EQ(t[0].x, 15);
+        EXPECT_EQ(t[1].texto, QStringList(4, palabra).join(u' '));
+        EXPECT_DOUBLE_EQ(t[1].x, 15 + (118 - 78) / 2.0);
+        EXPECT_DOUBLE_EQ(t[1].y, t[0].y + 5);
+        EXPECT_TRUE(t[0].negrita && t[1].negrita);
+        EXPECT_DOUBLE_EQ(t[2].y, t[1].y + 5);  // the next row below the title
+    }
+    const QVector<Texto> t = Textos(DisponerInforme(g, QString(), Opciones()).paginas[0]);
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_EQ(t[0].texto, titulo);
+    EXPECT_DOUBLE_EQ(t[0].x, 15 + (186 - 198) / 2.0);
+}
