@@ -47,7 +47,7 @@ QListWidgetItem *ItemQueEmpieza(QListWidget *lista, const QString &texto)
 // item chosen in the list is written into the box.
 void Enlazar(QLineEdit *caja, QListWidget *lista)
 {
-    QObject::connect(caja, &QLineEdit::textEdited, lista, [caja, lista](const QString &texto) {
+    QObject::connect(caja, &QLineEdit::textEdited, lista, [lista](const QString &texto) {
         const QSignalBlocker bloqueo(lista);
         QListWidgetItem *item = ItemQueEmpieza(lista, texto);
         lista->setCurrentItem(item);

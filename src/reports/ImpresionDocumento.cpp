@@ -34,14 +34,16 @@ const QString kImpresoEnArchivo = QStringLiteral("Documento impreso en el archiv
 // way out.
 class Espera {
 public:
-    // With `estado` the status panel is emptied at the end.
+    // With `estado` the status panel is emptied at the end, or given the
+    // text of AlTerminar.
     explicit Espera(bool estado = false) : estado_(estado) { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Espera()
     {
         if (estado_)
-            Panel(QString());
+            Panel(final_);
         QApplication::restoreOverrideCursor();
     }
+    void AlTerminar(const QString &texto) { final_ = texto; }
     static void Panel(const QString &texto)
     {
         if (mdiTesmora *m = mdiTesmora::Instancia())
@@ -50,6 +52,7 @@ public:
 
 private:
     bool estado_;
+    QString final_;
 };
 
 void MedirImagenes()
@@ -180,83 +183,77 @@ void GenerarVistaPreliminar(const DocumentoImprimible &documento)
 
 void ImprimirDocumento(const DocumentoImprimible &documento)
 {
-    // Printed to a PDF file from the toolbar: the file written, told once
-    // the job is whole.
-    QString archivoEscrito;
-    {
-        Espera espera(true);
-        QString error;
-        try {
-            QPrinter impresora(QPrinter::HighResolution);
-            const QStringList instaladas = QPrinterInfo::availablePrinterNames();
-            if (!ImpresoraActual.isEmpty() && instaladas.contains(ImpresoraActual))
-                impresora.setPrinterName(ImpresoraActual);
-            const bool pdfDesdeBarra = instaladas.isEmpty() && ImprimiendoDesdeBarra;
-            if (instaladas.isEmpty()) {
-                impresora.setOutputFormat(QPrinter::PdfFormat);
-                impresora.setOutputFileName(ArchivoPdf(documento.caption, pdfDesdeBarra));
-            }
-            impresora.setFullPage(true);
-            HojaDeLaConfiguracion(impresora);
-            impresora.setCopyCount(1);
-
-            if (!ImprimiendoDesdeBarra) {
-                if (!ServiciosDeImpresora().Dialogo || !ServiciosDeImpresora().Dialogo(impresora))
-                    throw ErrorEjecucion(32755, kCancelado);
-            }
-            const int copias = std::max(1, impresora.copyCount());
-            impresora.setCopyCount(1);
-            if (impresora.outputFormat() == QPrinter::NativeFormat && !impresora.printerName().isEmpty())
-                ImpresoraActual = impresora.printerName();
-            Espera::Panel(QStringLiteral("Imprimiendo...."));
-
-            // The pages as the printer lays them out: for the sheet it holds
-            // (the orientation and paper chosen in its dialog, the page
-            // setup's when nothing was changed there or no dialog was shown),
-            // with the page setup's margins and font; its own page height,
-            // and the count that numbers them. The page setup itself stays as
-            // it is.
-            OpcionesDisposicion o = OpcionesDisposicion::Programa();
-            o.enPapel = true;
-            const QPageLayout disposicion = impresora.pageLayout();
-            o.papel = PapelDeLaHoja(disposicion.pageSize(), disposicion.orientation() == QPageLayout::Landscape);
-            const QSizeF hoja = disposicion.fullRect(QPageLayout::Millimeter).size();
-            o.altoSuperficie = std::abs(hoja.width() - o.papel.width()) < 1 ? hoja.height() : o.papel.height();
-            const MedidorTexto &medidor = MedidorReferencia::Instancia();
-            o.ajusteLinea = CalcularAjusteFuente(medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
-                                                 medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
-                                                 o.pagina.Fuente.Tamano);
-            MedirImagenes();
-            // A sheet too small for the margins and the frame gets no pages:
-            // they would run off it or into the footer, one row a page.
-            const QString insuficiente = HojaInsuficiente(o);
-            if (!insuficiente.isEmpty())
-                throw ErrorEjecucion(kErrorHoja, insuficiente);
-            DocumentoPaginas paginas;
-            try {
-                paginas = Disponer(documento, o);
-            } catch (const ErrorEjecucion &e) {
-                // The pages cannot be counted: nothing is printed.
-                MensajeVista(e.Description());
-                return;
-            }
-            NumerarPaginas(paginas, o);
-            NumeroPaginas = static_cast<std::int16_t>(std::min<qsizetype>(paginas.paginas.size(), 32767));
-            for (int k = 1; k <= copias; ++k) {
-                if (!ServiciosDeImpresora().Trabajo || !ServiciosDeImpresora().Trabajo(impresora, paginas, k))
-                    throw ErrorEjecucion(482, kFalloTrabajo);
-            }
-            if (pdfDesdeBarra)
-                archivoEscrito = impresora.outputFileName();
-        } catch (const ErrorEjecucion &e) {
-            error = e.Description();
+    Espera espera(true);
+    QString error;
+    try {
+        QPrinter impresora(QPrinter::HighResolution);
+        const QStringList instaladas = QPrinterInfo::availablePrinterNames();
+        if (!ImpresoraActual.isEmpty() && instaladas.contains(ImpresoraActual))
+            impresora.setPrinterName(ImpresoraActual);
+        const bool pdfDesdeBarra = instaladas.isEmpty() && ImprimiendoDesdeBarra;
+        if (instaladas.isEmpty()) {
+            impresora.setOutputFormat(QPrinter::PdfFormat);
+            impresora.setOutputFileName(ArchivoPdf(documento.caption, pdfDesdeBarra));
         }
-        NumeroPaginas = 0;
-        if (!error.isEmpty())
-            MsgBox(kErrorImpresion + error, vb::vbExclamation, modTesmora::TituloAplicacion);
+        impresora.setFullPage(true);
+        HojaDeLaConfiguracion(impresora);
+        impresora.setCopyCount(1);
+
+        if (!ImprimiendoDesdeBarra) {
+            if (!ServiciosDeImpresora().Dialogo || !ServiciosDeImpresora().Dialogo(impresora))
+                throw ErrorEjecucion(32755, kCancelado);
+        }
+        const int copias = std::max(1, impresora.copyCount());
+        impresora.setCopyCount(1);
+        if (impresora.outputFormat() == QPrinter::NativeFormat && !impresora.printerName().isEmpty())
+            ImpresoraActual = impresora.printerName();
+        Espera::Panel(QStringLiteral("Imprimiendo...."));
+
+        // The pages as the printer lays them out: for the sheet it holds (the
+        // orientation and paper chosen in its dialog, the page setup's when
+        // nothing was changed there or no dialog was shown), with the page
+        // setup's margins and font; its own page height, and the count that
+        // numbers them. The page setup itself stays as it is.
+        OpcionesDisposicion o = OpcionesDisposicion::Programa();
+        o.enPapel = true;
+        const QPageLayout disposicion = impresora.pageLayout();
+        o.papel = PapelDeLaHoja(disposicion.pageSize(), disposicion.orientation() == QPageLayout::Landscape);
+        const QSizeF hoja = disposicion.fullRect(QPageLayout::Millimeter).size();
+        o.altoSuperficie = std::abs(hoja.width() - o.papel.width()) < 1 ? hoja.height() : o.papel.height();
+        const MedidorTexto &medidor = MedidorReferencia::Instancia();
+        o.ajusteLinea = CalcularAjusteFuente(medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
+                                             medidor.Alto(FuenteTexto{QStringLiteral("Courier New"), 10}),
+                                             o.pagina.Fuente.Tamano);
+        MedirImagenes();
+        // A sheet too small for the margins and the frame gets no pages:
+        // they would run off it or into the footer, one row a page.
+        const QString insuficiente = HojaInsuficiente(o);
+        if (!insuficiente.isEmpty())
+            throw ErrorEjecucion(kErrorHoja, insuficiente);
+        DocumentoPaginas paginas;
+        try {
+            paginas = Disponer(documento, o);
+        } catch (const ErrorEjecucion &e) {
+            // The pages cannot be counted: nothing is printed.
+            MensajeVista(e.Description());
+            return;
+        }
+        NumerarPaginas(paginas, o);
+        NumeroPaginas = static_cast<std::int16_t>(std::min<qsizetype>(paginas.paginas.size(), 32767));
+        for (int k = 1; k <= copias; ++k) {
+            if (!ServiciosDeImpresora().Trabajo || !ServiciosDeImpresora().Trabajo(impresora, paginas, k))
+                throw ErrorEjecucion(482, kFalloTrabajo);
+        }
+        // Printed to a PDF file from the toolbar: the status bar names the
+        // file once it is whole.
+        if (pdfDesdeBarra)
+            espera.AlTerminar(kImpresoEnArchivo + QDir::toNativeSeparators(impresora.outputFileName()));
+    } catch (const ErrorEjecucion &e) {
+        error = e.Description();
     }
-    if (!archivoEscrito.isEmpty())
-        Espera::Panel(kImpresoEnArchivo + QDir::toNativeSeparators(archivoEscrito));
+    NumeroPaginas = 0;
+    if (!error.isEmpty())
+        MsgBox(kErrorImpresion + error, vb::vbExclamation, modTesmora::TituloAplicacion);
 }
 
 }  // namespace modImprimir
