@@ -23,7 +23,6 @@ protected:
     void TearDown() override
     {
         Guion::Limpiar();
-        Guion::Activar(false);
     }
 };
 

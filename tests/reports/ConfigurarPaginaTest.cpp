@@ -344,5 +344,4 @@ TEST_F(ConfigurarPagina, TheRealFontDialogOpensOnTheReportFontAndKeepsItsNameWhe
     EXPECT_EQ(Guion::Textos(), QStringList{QStringLiteral("El tamaño debe estar entre 8 y 12 puntos.")});
     EXPECT_EQ(FuenteInforme.Tamano, 14.0f);
     Guion::Limpiar();
-    Guion::Activar(false);
 }

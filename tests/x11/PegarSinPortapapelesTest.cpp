@@ -61,9 +61,9 @@ bool PegarDesdeMenu(QPlainTextEdit *caja)
     const QPoint punto = caja->viewport()->rect().center();
     QContextMenuEvent evento(QContextMenuEvent::Mouse, punto, caja->viewport()->mapToGlobal(punto));
     QApplication::sendEvent(caja->viewport(), &evento);
-    QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000);
+    const bool abierto = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    EXPECT_TRUE(menu) << "no context menu";
+    EXPECT_TRUE(abierto && menu) << "no context menu";
     if (!menu)
         return false;
     bool habilitada = false;
@@ -119,7 +119,6 @@ protected:
                 f->DescargarSinPreguntar();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Guion::Limpiar();
-        Guion::Activar(false);
     }
     // Every several-line box, with its text before the paste.
     void ParaCadaCaja(const std::function<void(QWidget *ventana, QPlainTextEdit *caja)> &f)
